@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/ascii_case.h"
 #include "scripts/excel/axis_queries.h"
 #include "scripts/excel/logic_error.h"
-#include "scripts/excel/text_case.h"
 
 namespace tabulo::excel {
 namespace {
@@ -17,7 +17,7 @@ std::string TypeOf(const xml::Node& cell_item) { return cell_item.Attribute("Typ
 
 std::int64_t IndexOfType(std::span<const xml::Node> cell_items, std::string_view type) {
   for (std::size_t i = 0; i < cell_items.size(); ++i) {
-    if (EqualsIgnoringCase(TypeOf(cell_items[i]), type)) return static_cast<std::int64_t>(i);
+    if (platform::EqualsIgnoringCase(TypeOf(cell_items[i]), type)) return static_cast<std::int64_t>(i);
   }
   return -1;
 }

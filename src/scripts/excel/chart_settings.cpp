@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "scripts/excel/text_case.h"
+#include "platform/ascii_case.h"
 
 namespace tabulo::excel {
 
 ChartStructure ParseChartStructure(std::string_view text, ChartStructure fallback) {
-  std::string lower = AsciiLower(text);
+  std::string lower = platform::AsciiLower(text);
   if (lower == "no chart" || lower == "false" || lower == "0" || lower.empty())
     return ChartStructure::conNoChart;
   if (lower == "per element") return ChartStructure::conPerElement;
@@ -37,7 +37,7 @@ ChartTypeChoice ParseChartType(std::string_view text) {
       {"separated pie", ChartType::kPieExploded},
       {"3d separated pie", ChartType::k3DPieExploded},
   }};
-  std::string lower = AsciiLower(text);
+  std::string lower = platform::AsciiLower(text);
   ChartTypeChoice choice;
   if (lower == "no chart") {
     choice.no_chart = true;

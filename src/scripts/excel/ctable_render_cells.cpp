@@ -7,6 +7,7 @@
 #include "scripts/excel/logic_error.h"
 #include "scripts/excel/sheet_range.h"
 #include "scripts/excel/typed_input.h"
+#include "scripts/shared/html_runs.h"
 
 namespace tabulo::excel {
 
@@ -97,7 +98,8 @@ void CTableRender::WriteAnnotation(TableState& table, std::string_view text, Cel
 void CTableRender::WriteFormattedAnnotation(TableState& table, std::string_view text, CellStyle style) {
   // What Excel's paste of the annotation's HTML gives: one row per line,
   // the character formats kept as rich text.
-  std::vector<RunLine> lines = HtmlToRunLines(AnnotationHtml(text, settings_.use_excel_styles));
+  std::vector<scripts::RunLine> lines =
+      scripts::HtmlToRunLines(AnnotationHtml(text, settings_.use_excel_styles));
   if (lines.empty()) return;
   ExcelWorksheet& sheet = *table.sheet;
   const std::int64_t line_count = static_cast<std::int64_t>(lines.size());

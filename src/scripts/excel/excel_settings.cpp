@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "scripts/excel/text_case.h"
+#include "platform/ascii_case.h"
 #include "xml/document.h"
 
 namespace tabulo::excel {
@@ -46,7 +46,7 @@ class PropertyReader {
 }  // namespace
 
 PrintingOption ParsePrintingOption(std::string_view text) {
-  std::string lower = AsciiLower(text);
+  std::string lower = platform::AsciiLower(text);
   if (lower == "fit to page") return PrintingOption::kFitToPage;
   if (lower == "repeat axes") return PrintingOption::kRepeatAxes;
   return PrintingOption::kNone;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "scripts/shared/text_run.h"
+
 namespace tabulo::excel {
 
 // The largest sheet the operations accept: rows and columns of an .xlsx sheet.
@@ -71,19 +73,8 @@ struct CellFormat {
   friend bool operator==(const CellFormat&, const CellFormat&) = default;
 };
 
-// A piece of a rich-text cell with its own character format. Members left
-// unset take the cell's font.
-struct TextRun {
-  std::string text;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  std::optional<std::uint32_t> colour;
-  std::optional<double> size;
-  std::optional<std::string> font_name;
-
-  friend bool operator==(const TextRun&, const TextRun&) = default;
-};
+// A piece of a rich-text cell with its own character format.
+using TextRun = scripts::TextRun;
 
 // A named workbook style (Styles.Add). The include flags say which parts of
 // a cell's format applying the style sets; `format` holds the font and

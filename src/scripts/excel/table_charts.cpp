@@ -1,10 +1,10 @@
 #include "scripts/excel/table_charts.h"
 
+#include "platform/ascii_case.h"
 #include "scripts/excel/chart_constants.h"
 #include "scripts/excel/chart_elements.h"
 #include "scripts/excel/chart_text.h"
 #include "scripts/excel/table_properties.h"
-#include "scripts/excel/text_case.h"
 
 namespace tabulo::excel {
 namespace {
@@ -74,7 +74,7 @@ bool TableCharts::ResolveSettings() {
   std::string template_name;
   if (std::optional<std::string> own = TableProperty(node, "ChartTemplate")) {
     template_name = *own;
-  } else if (EqualsIgnoringCase(type_value, settings.chart_type)) {
+  } else if (platform::EqualsIgnoringCase(type_value, settings.chart_type)) {
     template_name = settings.chart_template;
   }
   const std::string location =

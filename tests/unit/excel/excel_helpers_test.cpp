@@ -26,49 +26,6 @@ TEST(ExcelAnnotationHtml, WrapsTheTextInTheHeaderFontWithoutStyles) {
   EXPECT_EQ(AnnotationHtml("Hi", true), "Hi");
 }
 
-TEST(ExcelAnnotationHtml, CharacterFormatsBecomeRuns) {
-  std::vector<RunLine> lines =
-      HtmlToRunLines("<b>B</b><i>I</i><u>U</u><font color=\"#00FF00\" size=\"5\" face=\"Times\">F</font>");
-  ASSERT_EQ(lines.size(), 1u);
-  ASSERT_EQ(lines[0].size(), 4u);
-  EXPECT_TRUE(lines[0][0].bold);
-  EXPECT_FALSE(lines[0][0].italic);
-  EXPECT_TRUE(lines[0][1].italic);
-  EXPECT_TRUE(lines[0][2].underline);
-  EXPECT_EQ(lines[0][3].colour, 0x00FF00u);
-  EXPECT_EQ(lines[0][3].size, 18);
-  EXPECT_EQ(lines[0][3].font_name, "Times");
-}
-
-TEST(ExcelAnnotationHtml, BreaksAndBlocksStartRows) {
-  auto texts = [](const std::vector<RunLine>& lines) {
-    std::vector<std::string> out;
-    for (const RunLine& line : lines) {
-      std::string text;
-      for (const TextRun& run : line) text += run.text;
-      out.push_back(text);
-    }
-    return out;
-  };
-  EXPECT_THAT(texts(HtmlToRunLines("one<br>two<br/><br>four")), ElementsAre("one", "two", "", "four"));
-  EXPECT_THAT(texts(HtmlToRunLines("<p>a</p><div>b <b>c</b></div>d")), ElementsAre("a", "b c", "d"));
-  EXPECT_THAT(texts(HtmlToRunLines("  spaced \n\t out  ")), ElementsAre("spaced out"));
-  EXPECT_THAT(texts(HtmlToRunLines("A &amp; B &lt; C")), ElementsAre("A & B < C"));
-  EXPECT_THAT(texts(HtmlToRunLines("<br><br>x<br>")), ElementsAre("x"));
-  EXPECT_TRUE(HtmlToRunLines("").empty());
-}
-
-TEST(ExcelAnnotationHtml, RelativeAndNamedFontAttributes) {
-  std::vector<RunLine> lines =
-      HtmlToRunLines("<font size=\"+1\" color=\"navy\">a</font><font size=\"-2\" color=\"bogus\">b</font>");
-  ASSERT_EQ(lines.size(), 1u);
-  ASSERT_EQ(lines[0].size(), 2u);
-  EXPECT_EQ(lines[0][0].size, 14);
-  EXPECT_EQ(lines[0][0].colour, 0x000080u);
-  EXPECT_EQ(lines[0][1].size, 8);
-  EXPECT_EQ(lines[0][1].colour, std::nullopt);
-}
-
 TEST(ExcelTypedInput, NumbersAndPercentagesInTheLocaleBecomeNumbers) {
   RecordingWorksheet sheet;
   WriteTypedText(sheet, {1, 1}, "12,5%", 1031);

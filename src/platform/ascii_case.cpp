@@ -1,8 +1,8 @@
-#include "scripts/excel/text_case.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
 
-namespace tabulo::excel {
+namespace tabulo::platform {
 namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -20,4 +20,4 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
-}  // namespace tabulo::excel
+}  // namespace tabulo::platform

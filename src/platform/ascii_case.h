@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tabulo::excel {
+namespace tabulo::platform {
 
 // The text with the ASCII letters A-Z in lower case; other bytes unchanged.
 std::string AsciiLower(std::string_view text);
@@ -11,4 +11,4 @@ std::string AsciiLower(std::string_view text);
 // Equal without regard to ASCII letter case.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-}  // namespace tabulo::excel
+}  // namespace tabulo::platform
