@@ -1,5 +1,4 @@
 #include "scripts/excel/chart_constants.h"
-#include "scripts/excel/chart_text.h"
 #include "scripts/excel/chart_titles.h"
 #include "scripts/excel/table_charts.h"
 
@@ -30,7 +29,7 @@ void TableCharts::ProduceElementChart(const BlockPair& pair, const ChartItem& se
 
   for (std::int64_t j = 0; j < count; ++j)
     WriteLabel(label_row, 2 + j, categories[static_cast<std::size_t>(j)], "");
-  WriteText(value_row, 1, PlainText(exporter_, LabelOf(series)) + last_category_base);
+  WriteLabel(value_row, 1, series, last_category_base);
   WriteValues(value_row, 2, series, categories);
   const ChartValueFormat format = SeriesValueFormat({series});
   FormatValues(value_row, 2, value_row, count + 1, format);

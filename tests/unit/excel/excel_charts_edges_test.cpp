@@ -65,7 +65,7 @@ TEST(ExcelChartLimits, NoMoreThan200ChartsPerTable) {
   ASSERT_EQ(sheet.charts.size(), 200u);
   EXPECT_EQ(sheet.Chart(199).frame, (ChartFrame{20, 49770, 400, 230}));
   EXPECT_EQ(sheet.Chart(199).source, Range(598, 1, 599, 3));
-  EXPECT_EQ(sheet.Text(599, 1), "E199");
+  EXPECT_EQ(sheet.Formula(599, 1), "='T1'!R203C2");
   EXPECT_TRUE(sheet.IsEmpty(602, 1));
   EXPECT_TRUE(sheet.IsEmpty(1, 1));
 }

@@ -10,15 +10,15 @@ using ::testing::ElementsAre;
 
 std::string PerElement() { return Properties({{"ChartCategoryElements", "Per Element"}}); }
 
-TEST(ExcelElementCharts, OneChartPerSeriesElementWithItsNameAsText) {
+TEST(ExcelElementCharts, OneChartPerSeriesElementNamedByItsLabelCell) {
   ExcelRun run = RunExcel(GenderByAge(), PerElement());
   ASSERT_FALSE(run.error) << run.error->description;
   RecordingWorksheet& sheet = ChartSheet(run);
-  EXPECT_THAT(
-      sheet.Contents(),
-      ElementsAre("R1C2:='T1'!R3C3", "R1C3:='T1'!R3C4", "R2C1=Young", "R2C2:='T1'!R5C3",
-                  "R2C3:='T1'!R5C4",  //
-                  "R4C2:='T1'!R3C3", "R4C3:='T1'!R3C4", "R5C1=Old", "R5C2:='T1'!R7C3", "R5C3:='T1'!R7C4"));
+  EXPECT_THAT(sheet.Contents(),
+              ElementsAre("R1C2:='T1'!R3C3", "R1C3:='T1'!R3C4", "R2C1:='T1'!R4C2", "R2C2:='T1'!R5C3",
+                          "R2C3:='T1'!R5C4",  //
+                          "R4C2:='T1'!R3C3", "R4C3:='T1'!R3C4", "R5C1:='T1'!R6C2", "R5C2:='T1'!R7C3",
+                          "R5C3:='T1'!R7C4"));
   EXPECT_EQ(sheet.FormatOf(2, 3), "0.0%");
   EXPECT_EQ(sheet.FormatOf(5, 2), "0.0%");
   ASSERT_EQ(sheet.charts.size(), 2u);
@@ -32,15 +32,19 @@ TEST(ExcelElementCharts, OneChartPerSeriesElementWithItsNameAsText) {
   EXPECT_EQ(old.AxisTitle(ChartAxis::kCategory), "Gender");
 }
 
-TEST(ExcelElementCharts, SeriesNamesAreStrippedOfMarkup) {
-  std::string age = Variable("Age", "Age", Element("Y", "&lt;b&gt;Young&lt;/b&gt;") + Element("O", "Old"),
-                             Heading("Y") + Heading("O"));
+TEST(ExcelElementCharts, ASeriesNameWithABaseIsItsLabelStrippedOfMarkup) {
+  std::string age = Variable("Age", "Age",
+                             Element("B", "Base", Attr("Type", "Base")) +
+                                 Element("Y", "&lt;b&gt;Young&lt;/b&gt;") + Element("O", "Old"),
+                             Heading("B") + Heading("Y") + Heading("O"));
   std::string xml = Document(Table(
       "", Top(Gender(), Heading("Gender")) + Side(age, Heading("Age")),
-      CountAndPercent() + Values(Row({"10", "25.0%", "30", "75.0%"}) + Row({"20", "40.0%", "30", "60.0%"}))));
-  ExcelRun run = RunExcel(xml, PerElement());
+      CountAndPercent() + Values(Row({"40", "100%", "50", "100%"}) + Row({"10", "25.0%", "30", "75.0%"}) +
+                                 Row({"20", "40.0%", "30", "60.0%"}))));
+  ExcelRun run = RunExcel(
+      xml, Properties({{"ChartCategoryElements", "Per Element"}, {"DisplayLastCategoryBase", "-1"}}));
   ASSERT_FALSE(run.error) << run.error->description;
-  EXPECT_EQ(ChartSheet(run).Text(2, 1), "Young");
+  EXPECT_EQ(ChartSheet(run).Text(2, 1), "Young (Female : 50)");
 }
 
 TEST(ExcelElementCharts, TheLastCategoryBaseFollowsTheSeriesName) {
@@ -82,7 +86,7 @@ TEST(ExcelElementCharts, SingleValuedSeriesReadTheirOnlyValue) {
   RecordingWorksheet& sheet = ChartSheet(run);
   // The special chart: the mean over the category columns, from its first
   // row (the count row, 6), with the chart item's decimals and no legend.
-  EXPECT_THAT(sheet.Contents(), ElementsAre("R1C2:='T1'!R3C3", "R1C3:='T1'!R3C4", "R2C1=Mean age",
+  EXPECT_THAT(sheet.Contents(), ElementsAre("R1C2:='T1'!R3C3", "R1C3:='T1'!R3C4", "R2C1:='T1'!R6C2",
                                             "R2C2:='T1'!R6C3", "R2C3:='T1'!R6C4"));
   EXPECT_EQ(sheet.FormatOf(2, 2), "0.0");
   RecordingChart& chart = sheet.Chart(0);
@@ -127,7 +131,7 @@ TEST(ExcelSpecialCharts, AMeanRowIsDrawnOverTheCategoryColumns) {
   // The special chart follows after a blank row: Mean over Male and Female.
   EXPECT_EQ(sheet.Formula(5, 2), "='T1'!R3C3");
   EXPECT_EQ(sheet.Formula(5, 3), "='T1'!R3C4");
-  EXPECT_EQ(sheet.Text(6, 1), "Mean");
+  EXPECT_EQ(sheet.Formula(6, 1), "='T1'!R8C2");
   EXPECT_EQ(sheet.Chart(1).source, Range(5, 1, 6, 3));
 }
 
