@@ -1,5 +1,7 @@
 #include "sheetline/model_worksheet.h"
 
+#include <variant>
+
 #include "frame/vocabularies.h"
 #include "office/spreadsheet/formula_references.h"
 #include "sheetline/model_chart.h"
@@ -71,8 +73,14 @@ std::string ModelWorksheet::Name() const { return Sheet().Name(); }
 void ModelWorksheet::SetName(std::string_view name) { workbook_.RenameSheet(index_, name); }
 void ModelWorksheet::Activate() { workbook_.SetActiveSheet(index_); }
 
-void ModelWorksheet::SetText(excel::CellRef cell, std::string_view text) { Sheet().SetText(Cell(cell), text); }
+void ModelWorksheet::SetText(excel::CellRef cell, std::string_view text) {
+  Sheet().SetText(Cell(cell), text);
+}
 void ModelWorksheet::SetNumber(excel::CellRef cell, double value) { Sheet().SetNumber(Cell(cell), value); }
+
+bool ModelWorksheet::HoldsNumber(excel::CellRef cell) const {
+  return std::holds_alternative<double>(Sheet().ValueAt(Cell(cell)));
+}
 
 void ModelWorksheet::SetRichText(excel::CellRef cell, std::span<const excel::TextRun> runs) {
   office::RichText text;
@@ -132,8 +140,9 @@ void ModelWorksheet::ChangePage(auto&& change) {
 
 void ModelWorksheet::SetPageOrientation(excel::PageOrientation orientation) {
   ChangePage([&](office::PageSetup& setup) {
-    setup.orientation = orientation == excel::PageOrientation::kLandscape ? office::PageOrientation::kLandscape
-                                                                         : office::PageOrientation::kPortrait;
+    setup.orientation = orientation == excel::PageOrientation::kLandscape
+                            ? office::PageOrientation::kLandscape
+                            : office::PageOrientation::kPortrait;
   });
 }
 

@@ -23,6 +23,7 @@ class ModelWorksheet final : public excel::ExcelWorksheet {
 
   void SetText(excel::CellRef cell, std::string_view text) override;
   void SetNumber(excel::CellRef cell, double value) override;
+  bool HoldsNumber(excel::CellRef cell) const override;
   void SetRichText(excel::CellRef cell, std::span<const excel::TextRun> runs) override;
 
   std::string NumberFormat(excel::CellRef cell) const override;

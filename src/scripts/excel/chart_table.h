@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "scripts/excel/excel_operations.h"
 #include "scripts/excel/table_leaf.h"
 #include "xml/document.h"
 
@@ -15,7 +16,8 @@ struct ChartTable {
   explicit ChartTable(xml::Node table) : node(table) {}
 
   xml::Node node;
-  std::int32_t index = 1;  // the worksheet is "T" followed by it
+  const ExcelWorksheet* sheet = nullptr;  // the table's worksheet
+  std::int32_t index = 1;                 // the worksheet is "T" followed by it
   std::optional<xml::Node> side_axis;
   std::optional<xml::Node> top_axis;
   std::int64_t table_x = 0;  // where the table body begins

@@ -1,6 +1,7 @@
 #include "scripts/excel/chart_table_cells.h"
 
 #include "scripts/excel/axis_queries.h"
+#include "scripts/excel/chart_text.h"
 #include "scripts/excel/table_bounds.h"
 
 namespace tabulo::excel {
@@ -45,6 +46,10 @@ std::string ChartTableCells::ValueText(const ChartItem& a, const ChartItem& b, s
   if (side_leaf->data_index >= static_cast<std::int64_t>(table_.value_rows.size())) return {};
   const xml::Node& row = table_.value_rows[static_cast<std::size_t>(side_leaf->data_index)];
   return AttributeOrEmpty(row, "c" + std::to_string(table_.cell_items * top_leaf->data_index + k + 1));
+}
+
+bool ChartTableCells::HoldsChartValue(CellRef cell, std::string_view text) const {
+  return (table_.sheet != nullptr && table_.sheet->HoldsNumber(cell)) || IsChartValue(text);
 }
 
 std::optional<CellRef> ChartTableCells::LabelCell(const ChartItem& item) const {

@@ -22,6 +22,10 @@ class ChartTableCells {
   std::optional<CellRef> ValueCell(const ChartItem& a, const ChartItem& b, std::int64_t k) const;
   // The value the table shows in that cell, as the document gives it.
   std::string ValueText(const ChartItem& a, const ChartItem& b, std::int64_t k) const;
+  // Whether a chart takes the value of a table cell whose document text is
+  // `text`: a number the cell holds (as Excel read the typed text), or a text
+  // that starts like one. Other texts, asterisks and empty cells leave a gap.
+  bool HoldsChartValue(CellRef cell, std::string_view text) const;
   // The worksheet cell that shows an element's label; none for the single
   // row or column of an absent axis.
   std::optional<CellRef> LabelCell(const ChartItem& item) const;

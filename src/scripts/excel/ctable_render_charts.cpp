@@ -7,6 +7,7 @@ namespace tabulo::excel {
 void CTableRender::RenderCharts(const TableState& table) {
   ChartTable view(table.node);
   view.index = table_index_;
+  view.sheet = table.sheet;
   view.side_axis = table.side_axis;
   view.top_axis = table.top_axis;
   view.table_x = table.table_x;

@@ -34,6 +34,8 @@ class ExcelWorksheet {
   // Text in runs of their own character format; a run's unset members take
   // the cell's font (so a style applied before keeps showing through).
   virtual void SetRichText(CellRef cell, std::span<const TextRun> runs) = 0;
+  // Whether the cell holds a number (rather than a text, a formula or nothing).
+  virtual bool HoldsNumber(CellRef cell) const = 0;
 
   // The number format of a cell; "" for General. Setting "General" in any
   // letter case sets General.

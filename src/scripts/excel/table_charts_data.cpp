@@ -55,8 +55,7 @@ void TableCharts::WriteValues(std::int64_t row, std::int64_t first_column, const
     const std::int64_t column = first_column + static_cast<std::int64_t>(j);
     if (!OnChartSheet(row, column)) continue;
     std::optional<CellRef> cell = cells_.ValueCell(series, categories[j], cell_item);
-    // Texts, asterisks and empty cells are no values: the chart shows a gap.
-    if (!cell || !IsChartValue(cells_.ValueText(series, categories[j], cell_item))) continue;
+    if (!cell || !cells_.HoldsChartValue(*cell, cells_.ValueText(series, categories[j], cell_item))) continue;
     sheet_->SetFormulaR1C1(At(row, column), cells_.Formula(*cell));
   }
 }

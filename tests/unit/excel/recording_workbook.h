@@ -266,6 +266,10 @@ class RecordingWorksheet final : public ExcelWorksheet {
   void Activate() override { active = true; }
   void SetText(CellRef cell, std::string_view text) override { cells[cell].value = std::string(text); }
   void SetNumber(CellRef cell, double value) override { cells[cell].value = value; }
+  bool HoldsNumber(CellRef cell) const override {
+    auto found = cells.find(cell);
+    return found != cells.end() && std::holds_alternative<double>(found->second.value);
+  }
   void SetRichText(CellRef cell, std::span<const TextRun> runs) override {
     cells[cell].value = std::vector<TextRun>(runs.begin(), runs.end());
   }
