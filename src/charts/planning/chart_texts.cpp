@@ -37,7 +37,7 @@ std::string VariableLabel(const tables::CAxisHeading* variable, bool use_variabl
 
 std::string ElementLabel(const tables::CElementHeading* element) {
   if (element == nullptr) return FrequencyText();
-  return StripMarkup(element->GetLabel());
+  return StripMarkup(element->GetDisplayText());
 }
 
 std::string NestingContext(const tables::CAxisHeading* variable) {

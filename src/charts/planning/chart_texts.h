@@ -18,7 +18,8 @@ std::string FrequencyText();
 // its name; "Frequency" without a variable.
 std::string VariableLabel(const tables::CAxisHeading* variable, bool use_variable_labels);
 
-// An element's label; "Frequency" without an element.
+// An element's display text (its label, or its name when element labels
+// are off); "Frequency" without an element.
 std::string ElementLabel(const tables::CElementHeading* element);
 
 // The display path of the element headings a variable instance is nested

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "charts/planning/chart_texts.h"
 #include "charts/planning/markup_stripper.h"
@@ -21,13 +22,23 @@ std::string BaseSuffix(const PlanningContext& context, const CElementHeading* se
   return " (" + StripMarkup(text) + ")";
 }
 
+bool SingleValued(const CElementHeading* element) { return element != nullptr && element->IsSingleValue(); }
+
+// The base element of a variable, wrapped: none at all when the variable has
+// no base; a null element (the first row or column) when the variable is
+// absent.
+std::optional<const CElementHeading*> BaseOf(const CAxisHeading* variable) {
+  if (variable == nullptr) return nullptr;
+  const CElementHeading* base = BaseElementOf(*variable);
+  if (base == nullptr) return std::nullopt;
+  return base;
+}
+
 std::vector<std::string> CategoryLabels(const PlanningContext& context,
                                         const std::vector<const CElementHeading*>& categories,
                                         const CAxisHeading* series_variable) {
-  const CElementHeading* series_base = nullptr;
-  if (context.ChartType() == chart_type::kVariablePreview && series_variable != nullptr) {
-    series_base = BaseElementOf(*series_variable);
-  }
+  std::optional<const CElementHeading*> series_base;
+  if (context.ChartType() == chart_type::kVariablePreview) series_base = BaseOf(series_variable);
   std::vector<std::string> labels;
   for (const CElementHeading* category : categories) {
     if (category == nullptr) {
@@ -35,33 +46,26 @@ std::vector<std::string> CategoryLabels(const PlanningContext& context,
       continue;
     }
     std::string label = ElementLabel(category);
-    if (series_base != nullptr) {
-      label += BaseSuffix(context, series_base, category,
-                          category->IsSingleValue() || series_base->IsSingleValue());
+    if (series_base) {
+      label += BaseSuffix(context, *series_base, category,
+                          category->IsSingleValue() || SingleValued(*series_base));
     }
     labels.push_back(std::move(label));
   }
   return labels;
 }
 
-ChartSeries Series(const PlanningContext& context, const CElementHeading& element,
+// A series of the element, or the "Frequency" series without one.
+ChartSeries Series(const PlanningContext& context, const CElementHeading* element,
                    const std::vector<const CElementHeading*>& categories,
                    const CAxisHeading* category_variable) {
   ChartSeries series;
-  series.name = ElementLabel(&element);
-  series.values = context.SeriesValues(&element, categories, context.SeriesItem(&element));
-  if (context.Settings().display_series_base) {
-    const CElementHeading* category_base = nullptr;
-    bool has_base = true;
-    if (category_variable != nullptr) {
-      category_base = BaseElementOf(*category_variable);
-      has_base = category_base != nullptr;
-    }
-    if (has_base) {
-      bool single_valued =
-          element.IsSingleValue() || (category_base != nullptr && category_base->IsSingleValue());
-      series.name += BaseSuffix(context, &element, category_base, single_valued);
-    }
+  series.name = ElementLabel(element);
+  series.values = context.SeriesValues(element, categories, context.SeriesItem(element));
+  if (!context.Settings().display_series_base) return series;
+  if (std::optional<const CElementHeading*> category_base = BaseOf(category_variable)) {
+    series.name +=
+        BaseSuffix(context, element, *category_base, SingleValued(element) || SingleValued(*category_base));
   }
   return series;
 }
@@ -92,12 +96,10 @@ void VariableChart(const PlanningContext& context, ElementFamily family,
   ChartDescription chart;
   chart.type = context.ChartType();
   chart.categories = CategoryLabels(context, categories, series_variable);
-  if (series_variable == nullptr) {
-    chart.series.push_back(
-        {FrequencyText(), context.SeriesValues(nullptr, categories, context.SeriesItem(nullptr))});
-  }
+  if (series_variable == nullptr)
+    chart.series.push_back(Series(context, nullptr, categories, category_variable));
   for (const CElementHeading* element : series_elements) {
-    chart.series.push_back(Series(context, *element, categories, category_variable));
+    chart.series.push_back(Series(context, element, categories, category_variable));
   }
   const CElementHeading* first_series = series_elements.empty() ? nullptr : series_elements.front();
   chart.number_format = context.NumberFormatFor(first_series);
