@@ -10,6 +10,7 @@
 
 #include "catalog.h"
 #include "charts/planning/plan_json.h"
+#include "frame/destination_check.h"
 #include "html/renderer.h"
 #include "html/table_charts.h"
 #include "platform/error_info.h"
@@ -164,6 +165,7 @@ int RunChartPlan(const SettingsOptions& options, const std::string& tables_file)
   try {
     auto component = deliverables::CreateExport(ComponentOf(options.component));
     ApplySettings(*component, options);
+    Check(frame::ResolveDestinationName(*component));
     html::CRenderer renderer;
     Check(renderer.CreationResult());
     Check(renderer.ApplyExportProperties(component->Properties()));

@@ -61,6 +61,12 @@ bool CanReplace(const ComponentInfo& info, const std::string& path) {
   return platform::IsWritable(path);
 }
 
+HRESULT WithDefaultExtension(CExport& component, const std::string& destination) {
+  if (platform::HasExtension(destination)) return S_OK;
+  return component.Properties().SetString("Destination",
+                                          destination + std::string(component.Info().default_extension));
+}
+
 HRESULT CheckGivenDestination(CExport& component, std::string destination, DestinationAnswer* answer) {
   const ComponentInfo& info = component.Info();
   CExportProperties& properties = component.Properties();
@@ -69,11 +75,10 @@ HRESULT CheckGivenDestination(CExport& component, std::string destination, Desti
   if (!folder.empty() && !platform::DirectoryExists(folder)) {
     return component.WarnAndFail(info.destination.folder_missing, folder);
   }
-  if (!platform::HasExtension(destination)) {
-    destination += info.default_extension;
-    HRESULT hr = properties.SetString("Destination", destination);
-    if (Failed(hr)) return hr;
-  }
+  HRESULT hr = WithDefaultExtension(component, destination);
+  if (Failed(hr)) return hr;
+  hr = properties.GetString("Destination", &destination);
+  if (Failed(hr)) return hr;
   std::string title = platform::DisplayTitle(destination);
   if (!platform::FileExists(destination)) return S_OK;
 
@@ -157,6 +162,15 @@ HRESULT CheckDestination(CExport& component, DestinationAnswer* answer) {
     case ComponentKind::kSheetline:
       break;
   }
+  return S_OK;
+}
+
+HRESULT ResolveDestinationName(CExport& component) {
+  std::string destination;
+  HRESULT hr = component.Properties().GetString("Destination", &destination);
+  if (Failed(hr)) return hr;
+  if (!destination.empty()) return WithDefaultExtension(component, destination);
+  if (component.Info().kind == ComponentKind::kWebline) return DefaultWeblineDestination(component);
   return S_OK;
 }
 

@@ -16,4 +16,9 @@ enum class DestinationAnswer {
 // and the default file when none is given.
 platform::HRESULT CheckDestination(CExport& component, DestinationAnswer* answer);
 
+// Settles the Destination's name alone, as the export would: the default
+// file when none is given, the default extension added. Nothing is checked
+// against files that exist, so a plan can name what the export would write.
+platform::HRESULT ResolveDestinationName(CExport& component);
+
 }  // namespace tabulo::frame
