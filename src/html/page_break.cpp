@@ -4,7 +4,8 @@ namespace tabulo::html {
 
 void WritePageBreak(CHtmlWriter& writer) {
   writer.BeginElement("P");
-  writer.AddAttribute("style", "page-break-before='always'");
+  // Both spellings: the older property for older browsers and print engines.
+  writer.AddAttribute("style", "page-break-before: always; break-before: page");
   writer.StartElementWithAttributes();
   writer.EndElement("P");
 }

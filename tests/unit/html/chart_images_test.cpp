@@ -33,12 +33,12 @@ TEST(ChartImagesTest, ItemsAreWrittenInPlanOrderAndDrawnIntoTheFilesFolder) {
   writer.EndDocument();
   EXPECT_EQ(drawn, std::vector<std::string>{"Age|/out/out_files/T 1_1.png|png"});
   EXPECT_EQ(writer.Output(),
-            "<P style=\"page-break-before='always'\"></P>"
+            "<P style=\"page-break-before: always; break-before: page\"></P>"
             "<img class=\"TableImage\" src=\"out_files/T%201_1.png\" /><br /><br />"
             "<br /><table width=\"100%\"><tr><td class=\"Annotation\"><i>No chart for "
             "&lt;b&gt;'Q1'&lt;/b&gt; &amp; "
             "co</i></td></tr></table><br />"
-            "<P style=\"page-break-before='always'\"></P>");
+            "<P style=\"page-break-before: always; break-before: page\"></P>");
 }
 
 TEST(ChartImagesTest, AChartThatCannotBeDrawnEndsTheRenderWithItsReason) {

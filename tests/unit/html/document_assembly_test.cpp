@@ -78,7 +78,7 @@ TEST(DocumentAssemblyTest, SingleDocumentSeparatesTablesAfterItsContents) {
   EXPECT_EQ(Count(two, "Table of Contents:"), 1u);
   EXPECT_EQ(
       Count(two,
-            "<P style=\"page-break-before='always'\"></P><HR align=\"left\" width=\"100%\" size=\"2\" />"),
+            "<P style=\"page-break-before: always; break-before: page\"></P><HR align=\"left\" width=\"100%\" size=\"2\" />"),
       2u);
   EXPECT_NE(two.find("<A HREF=\"#T2\">2</A>"), std::string::npos);
   EXPECT_EQ(Count(two, "<A class=\"TopLink\" HREF=\"#Top\">Top</A>"), 2u);

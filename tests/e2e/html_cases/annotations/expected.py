@@ -17,7 +17,7 @@
         "<br/>",
         ("annotations", [[("Annotation LeftFooter", "L &amp; R"), ("Annotation RightFooter", "R")]]),
         '<A class="TopLink" HREF="#Top">Top</A>',
-        "<P style=\"page-break-before='always'\"></P>",
+        "<P style=\"page-break-before: always; break-before: page\"></P>",
         '<HR align="left" width="100%" size="2"/>',
         '<A NAME="T2"></A>',
         ("annotations", [[("Annotation LeftHeader", "\xa0"), ("Annotation CenterHeader", "C"),
