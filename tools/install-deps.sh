@@ -9,7 +9,7 @@ packages=(
   libxml2-dev libcli11-dev libcairo2-dev libpango1.0-dev libgif-dev libimagequant-dev libzip-dev zlib1g-dev libgumbo-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils xsltproc unzip python3 time
-  python3-openpyxl python3-docx python3-xlsxwriter
+  python3-openpyxl python3-docx python3-xlsxwriter poppler-utils
   # the browser that checks the HTML pages, the office suite that opens the
   # workbooks, and the fonts both are asked for
   chromium libreoffice-calc-nogui fonts-liberation2
