@@ -15,8 +15,6 @@
 namespace tabulo::excel {
 namespace {
 
-constexpr std::string_view kColPropResults = "ColPropResults";
-
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -48,20 +46,16 @@ bool HasProfileResults(const std::vector<xml::Node>& cell_items) {
                      [](const xml::Node& item) { return AttributeOrEmpty(item, "Type") == "ProfileResult"; });
 }
 
-std::vector<xml::Node> Grandchildren(const xml::Node& node, std::string_view child,
-                                     std::string_view grandchild) {
-  std::vector<xml::Node> found;
-  for (const xml::Node& outer : node.ChildElements()) {
-    if (outer.Name() != child) continue;
-    for (const xml::Node& inner : outer.ChildElements()) {
-      if (inner.Name() == grandchild) found.push_back(inner);
-    }
-  }
-  return found;
-}
-
-std::int32_t ToCellIndex(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 1, kSheetColumns));
+TableLayoutOptions LayoutOptionsOf(const ExcelSettings& settings) {
+  TableLayoutOptions options;
+  options.display_borders = settings.display_borders;
+  options.wrap_label_text = settings.wrap_label_text;
+  options.use_element_labels = settings.use_element_labels;
+  options.use_variable_labels = settings.use_variable_labels;
+  options.use_named_styles = settings.use_excel_styles;
+  options.split_cells = settings.split_cells;
+  options.merge_col_prop_results = settings.merge_col_prop_results;
+  return options;
 }
 
 }  // namespace
@@ -73,6 +67,7 @@ void CTableRender::Initialize(std::string_view properties_xml, frame::IOfficeExp
     RaiseLogicError("Initialize", std::string("Failed to load properties XML: ") + error.what());
   }
   exporter_ = &exporter;
+  layout_.emplace(LayoutOptionsOf(settings_), queries_, exporter, [this] { RefreshScreen(); });
 }
 
 void CTableRender::Render(std::optional<std::string_view> tables_xml) {
@@ -140,7 +135,7 @@ void CTableRender::PrepareDocument(xml::Document& document) {
   if (std::optional<xml::Node> root = document.SelectSingleNode("/Document[@LocaleId]")) {
     if (std::optional<std::int64_t> lcid = ParseInteger(AttributeOrEmpty(*root, "LocaleId"))) {
       exporter_->put_ExportLCID(static_cast<std::int32_t>(*lcid));
-      if (*lcid > 0 && *lcid <= 0xFFFFFFFF) typed_input_lcid_ = static_cast<std::uint32_t>(*lcid);
+      if (*lcid > 0 && *lcid <= 0xFFFFFFFF) layout_->SetTypedInputLocale(static_cast<std::uint32_t>(*lcid));
     }
   }
   if (settings_.hide_base_elements) {
@@ -173,7 +168,7 @@ bool CTableRender::RenderTable(const xml::Node& node) {
   sheet.SetAllRowHeights(conDefaultRowHeight);
   sheet.SetAllColumnWidths(conDefaultColumnWidth);
 
-  ReadGeometry(table);
+  layout_->ReadGeometry(table);
   if (settings_.display_annotations) {
     WriteAnnotations(table, {"TitleHeader", "LeftHeader", "CenterHeader", "RightHeader"}, CellStyle::kHeader);
     table.y += 1;
@@ -182,16 +177,9 @@ bool CTableRender::RenderTable(const xml::Node& node) {
   table.table_y = table.y;
   table.show_percent_signs = ShowsPercentSigns(node);
 
-  bool rendered = false;
-  RenderBody(table, rendered);
+  const bool rendered = layout_->RenderBody(table);
 
-  if (settings_.auto_fit_column_widths) {
-    std::int64_t last = std::min(table.x + table.columns + table.side_depth, conMaxTableColumns);
-    for (std::int64_t column = 1; column <= last; ++column) {
-      std::int32_t index = ToCellIndex(column);
-      if (!side_variable_columns_.contains(index)) sheet.AutoFitColumn(index);
-    }
-  }
+  if (settings_.auto_fit_column_widths) layout_->AutoFitColumns(table);
   if (settings_.display_annotations) {
     table.y += 1;
     WriteAnnotations(table, {"TitleFooter", "LeftFooter", "CenterFooter", "RightFooter"}, CellStyle::kFooter);
@@ -203,76 +191,6 @@ bool CTableRender::RenderTable(const xml::Node& node) {
     RenderCharts(table);
   }
   return rendered;
-}
-
-void CTableRender::ReadGeometry(TableState& table) {
-  table.side_axis = AxisQueries::RootAxis(table.node, "Side");
-  table.top_axis = AxisQueries::RootAxis(table.node, "Top");
-  if (table.side_axis) {
-    table.side_depth = AxisQueries::AxisDepth(*table.side_axis);
-    table.rows = std::max<std::int64_t>(1, queries_.ShownLeafCount(*table.side_axis));
-  }
-  if (table.top_axis) {
-    table.top_depth = AxisQueries::AxisDepth(*table.top_axis);
-    table.column_headings = AxisQueries::HasColumnHeadings(*table.top_axis);
-    if (table.column_headings) table.top_depth += 1;
-    table.columns = std::max<std::int64_t>(1, queries_.ShownLeafCount(*table.top_axis));
-  }
-  table.populated = AttributeOrEmpty(table.node, "IsPopulated") == "true";
-  table.profile = AttributeOrEmpty(table.node, "Type") == "Profile";
-  table.cell_item_nodes = Grandchildren(table.node, "CellItems", "CellItem");
-  if (table.populated) {
-    table.cell_items = std::max<std::int64_t>(1, static_cast<std::int64_t>(table.cell_item_nodes.size()));
-    table.value_rows = Grandchildren(table.node, "CellValues", "Layer");
-    std::vector<xml::Node> rows;
-    for (const xml::Node& layer : table.value_rows) {
-      for (const xml::Node& row : layer.ChildElements()) {
-        if (row.Name() == "row") rows.push_back(row);
-      }
-    }
-    table.value_rows = std::move(rows);
-  }
-  if (settings_.merge_col_prop_results && table.cell_items > 1) {
-    for (std::size_t i = 0; i < table.cell_item_nodes.size(); ++i) {
-      if (AttributeOrEmpty(table.cell_item_nodes[i], "Type") == kColPropResults) {
-        table.merging = true;
-        table.col_prop_index = static_cast<std::int64_t>(i);
-        break;
-      }
-    }
-  }
-}
-
-void CTableRender::RenderBody(TableState& table, bool& rendered) {
-  if (table.x + table.columns + table.side_depth > conMaxTableColumns) {
-    CellRange first = RequireSheetRange("RenderTable", table.y + 1, table.x + 1, table.y + 1, table.x + 1);
-    table.sheet->SetText(first.first, "Table Error Column > " + std::to_string(conMaxTableColumns));
-    table.y += 1;
-    return;
-  }
-  if (table.side_depth == 0 && table.top_depth == 0) return;
-  if (settings_.split_cells) {
-    table.table_cell_items = 1;
-    std::vector<std::int64_t> items;
-    for (std::int64_t i = 0; i < table.cell_items; ++i) {
-      if (!(table.merging && i == table.col_prop_index)) items.push_back(i);
-    }
-    for (std::size_t n = 0; n < items.size(); ++n) {
-      table.current_cell_item = items[n];
-      PopulateAxes(table);
-      if (table.populated) PopulateCellValues(table);
-      table.y += table.top_depth + table.rows;
-      // One blank row between the tables, none after the last one laid out.
-      if (n + 1 < items.size()) table.y += 1;
-    }
-  } else {
-    table.table_cell_items = table.merging ? table.cell_items - 1 : table.cell_items;
-    table.current_cell_item = 0;
-    PopulateAxes(table);
-    if (table.populated) PopulateCellValues(table);
-    table.y += table.top_depth + table.rows * table.table_cell_items;
-  }
-  rendered = true;
 }
 
 void CTableRender::SetUpPage(TableState& table) {

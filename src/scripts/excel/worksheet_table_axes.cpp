@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "scripts/excel/ctable_render.h"
 #include "scripts/excel/logic_error.h"
 #include "scripts/excel/sheet_range.h"
+#include "scripts/excel/worksheet_table.h"
 
 namespace tabulo::excel {
 namespace {
@@ -17,7 +17,7 @@ bool IsBase(const xml::Node& element) {
 
 }  // namespace
 
-void CTableRender::PopulateAxes(TableState& table) {
+void WorksheetTable::PopulateAxes(TableState& table) {
   table.side_leaves.clear();
   table.top_leaves.clear();
   ExcelWorksheet& sheet = *table.sheet;
@@ -38,8 +38,8 @@ void CTableRender::PopulateAxes(TableState& table) {
       if (!sub_axis) RaiseLogicError("PopulateAxes", std::string(kFailedToFindSubAxis) + name);
       PopulateAxisTraverse(table, *sub_axis, 0, true, AxisKind::kSide);
     }
-    if (settings_.display_borders) sheet.SetBorder(range, BorderEdge::kRight, Border{});
-    RefreshScreen();
+    if (options_.display_borders) sheet.SetBorder(range, BorderEdge::kRight, Border{});
+    refresh_screen_();
   }
   if (table.top_axis && table.top_depth > 0) {
     table.data_offset = 0;
@@ -53,16 +53,17 @@ void CTableRender::PopulateAxes(TableState& table) {
       if (!sub_axis) RaiseLogicError("PopulateAxes", std::string(kFailedToFindSubAxis) + name);
       PopulateAxisTraverse(table, *sub_axis, 0, true, AxisKind::kTop);
     }
-    if (settings_.display_borders) sheet.SetBorder(range, BorderEdge::kBottom, Border{});
-    RefreshScreen();
+    if (options_.display_borders) sheet.SetBorder(range, BorderEdge::kBottom, Border{});
+    refresh_screen_();
   }
   // A table without a side (top) axis has one row (column) of values.
-  if (!table.side_axis) table.side_leaves.push_back(Leaf{0, false, std::nullopt});
-  if (!table.top_axis) table.top_leaves.push_back(Leaf{0, false, std::nullopt});
+  if (!table.side_axis) table.side_leaves.push_back(TableLeaf{0, false, std::nullopt});
+  if (!table.top_axis) table.top_leaves.push_back(TableLeaf{0, false, std::nullopt});
 }
 
-void CTableRender::PopulateAxisTraverse(TableState& table, const xml::Node& axis, std::int64_t parent_heading,
-                                        bool parent_has_values, AxisKind kind) {
+void WorksheetTable::PopulateAxisTraverse(TableState& table, const xml::Node& axis,
+                                          std::int64_t parent_heading, bool parent_has_values,
+                                          AxisKind kind) {
   if (axis.Name() != "Axis") RaiseLogicError("PopulateAxisTraverse", "Invalid node");
   const bool top = kind == AxisKind::kTop;
   const std::int64_t cells_per_leaf = top ? 1 : table.table_cell_items;
@@ -76,9 +77,7 @@ void CTableRender::PopulateAxisTraverse(TableState& table, const xml::Node& axis
   const std::int64_t element_width = variable_width / shown_elements;
   const std::int64_t depth = (AxisQueries::AxisAncestorCount(axis) - 1) * 2;
 
-  std::string text;
-  if (settings_.use_variable_labels) text = AttributeOrEmpty(axis, "Label");
-  if (text.empty()) text = AttributeOrEmpty(axis, "Name");
+  const std::string text = VariableText(axis);
   CellRange label = top ? AddCell(table, table.worksheet_offset, depth, variable_width, 1, text,
                                   CellStyle::kVariableTextTop)
                         : AddCell(table, depth, table.worksheet_offset, 1, variable_width, text,
@@ -87,7 +86,7 @@ void CTableRender::PopulateAxisTraverse(TableState& table, const xml::Node& axis
     table.sheet->IgnoreNumberStoredAsText(label.first);
   } catch (const std::exception&) {
   }
-  if (settings_.display_borders) DrawVariableBorder(table, depth, variable_width, kind);
+  if (options_.display_borders) DrawVariableBorder(table, depth, variable_width, kind);
 
   const std::vector<xml::Node>& sub_axes = queries_.SubAxes(axis);
   std::int64_t element_depth = 1;
@@ -124,7 +123,7 @@ void CTableRender::PopulateAxisTraverse(TableState& table, const xml::Node& axis
         table.sheet->SetFormat(cell, bold);
       }
     }
-    Leaf leaf;
+    TableLeaf leaf;
     leaf.data_index = has_values ? table.data_offset++ : -1;
     leaf.single_value = heading.Attribute("IsSingleValue").value_or("") == "true";
     leaf.element = element;
@@ -133,10 +132,16 @@ void CTableRender::PopulateAxisTraverse(TableState& table, const xml::Node& axis
   }
 }
 
-void CTableRender::AddElementCell(TableState& table, const xml::Node& element, std::int64_t depth,
-                                  std::int64_t element_width, std::int64_t element_depth, AxisKind kind) {
+std::string WorksheetTable::VariableText(const xml::Node& axis) const {
+  std::string text = AttributeOrEmpty(axis, options_.use_variable_labels ? "Label" : "Name");
+  if (text.empty()) text = AttributeOrEmpty(axis, options_.variable_label_fallback);
+  return text;
+}
+
+void WorksheetTable::AddElementCell(TableState& table, const xml::Node& element, std::int64_t depth,
+                                    std::int64_t element_width, std::int64_t element_depth, AxisKind kind) {
   const bool top = kind == AxisKind::kTop;
-  bool use_label = top && table.profile ? settings_.use_variable_labels : settings_.use_element_labels;
+  bool use_label = top && table.profile ? options_.use_variable_labels : options_.use_element_labels;
   std::string text = AttributeOrEmpty(element, use_label ? "Label" : "Name");
   CellRange cell = top ? AddCell(table, table.worksheet_offset, depth + 1, element_width, element_depth, text,
                                  CellStyle::kElementTextTop)
@@ -170,8 +175,8 @@ void CTableRender::AddElementCell(TableState& table, const xml::Node& element, s
   }
 }
 
-void CTableRender::DrawVariableBorder(TableState& table, std::int64_t depth, std::int64_t width,
-                                      AxisKind kind) {
+void WorksheetTable::DrawVariableBorder(TableState& table, std::int64_t depth, std::int64_t width,
+                                        AxisKind kind) {
   const std::int64_t x = table.x;
   const std::int64_t y = table.y;
   const std::int64_t offset = table.worksheet_offset;
@@ -188,7 +193,7 @@ void CTableRender::DrawVariableBorder(TableState& table, std::int64_t depth, std
   }
 }
 
-xml::Node CTableRender::ElementAt(const xml::Node& axis, std::int64_t heading_index, xml::Node& heading) {
+xml::Node WorksheetTable::ElementAt(const xml::Node& axis, std::int64_t heading_index, xml::Node& heading) {
   const std::vector<xml::Node>& headings = queries_.ElementHeadings(axis);
   if (heading_index < 0 || heading_index >= static_cast<std::int64_t>(headings.size())) {
     RaiseLogicError("GetElementFromHeading", "Failed to find element : ");
@@ -200,7 +205,7 @@ xml::Node CTableRender::ElementAt(const xml::Node& axis, std::int64_t heading_in
   return *element;
 }
 
-xml::Node CTableRender::SubAxisAt(const xml::Node& axis, std::int64_t index, std::string_view method) {
+xml::Node WorksheetTable::SubAxisAt(const xml::Node& axis, std::int64_t index, std::string_view method) {
   const std::vector<xml::Node>& headings = queries_.AxisHeadings(axis);
   std::string name;
   if (index >= 0 && index < static_cast<std::int64_t>(headings.size())) {
@@ -210,8 +215,8 @@ xml::Node CTableRender::SubAxisAt(const xml::Node& axis, std::int64_t index, std
   RaiseLogicError(method, std::string(kFailedToFindSubAxis) + name);
 }
 
-std::int64_t CTableRender::ValuedLeavesOfInstance(const xml::Node& axis, std::int64_t parent_heading,
-                                                  bool parent_has_values) {
+std::int64_t WorksheetTable::ValuedLeavesOfInstance(const xml::Node& axis, std::int64_t parent_heading,
+                                                    bool parent_has_values) {
   if (!parent_has_values) return 0;
   const std::int64_t count = queries_.ElementCount(axis, ElementRule::kListed);
   std::int64_t leaves = 0;
@@ -224,8 +229,8 @@ std::int64_t CTableRender::ValuedLeavesOfInstance(const xml::Node& axis, std::in
   return leaves;
 }
 
-std::int64_t CTableRender::ValuedLeavesUnder(const xml::Node& axis, std::int64_t heading_index,
-                                             bool has_values) {
+std::int64_t WorksheetTable::ValuedLeavesUnder(const xml::Node& axis, std::int64_t heading_index,
+                                               bool has_values) {
   if (!has_values) return 0;
   const std::int64_t sub_axis_count = static_cast<std::int64_t>(queries_.SubAxes(axis).size());
   if (sub_axis_count == 0) return 1;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "scripts/excel/ctable_render.h"
 #include "scripts/excel/number_formats.h"
 #include "scripts/excel/sheet_range.h"
+#include "scripts/excel/worksheet_table.h"
 
 namespace tabulo::excel {
 namespace {
@@ -34,23 +34,23 @@ std::optional<int> SetDecimals(std::int64_t decimals) {
 
 }  // namespace
 
-std::string CTableRender::CellItemType(const TableState& table, std::int64_t item) const {
+std::string WorksheetTable::CellItemType(const TableState& table, std::int64_t item) const {
   if (item < 0 || item >= static_cast<std::int64_t>(table.cell_item_nodes.size())) return "Count";
   return table.cell_item_nodes[static_cast<std::size_t>(item)].Attribute("Type").value_or("Count");
 }
 
-std::int64_t CTableRender::CellItemDecimals(const TableState& table, std::int64_t item) const {
+std::int64_t WorksheetTable::CellItemDecimals(const TableState& table, std::int64_t item) const {
   if (item < 0 || item >= static_cast<std::int64_t>(table.cell_item_nodes.size())) return -1;
   return DecimalsOf(table.cell_item_nodes[static_cast<std::size_t>(item)]);
 }
 
-std::string CTableRender::ValueOf(const TableState& table, const Leaf& side, std::int64_t position) {
+std::string WorksheetTable::ValueOf(const TableState& table, const TableLeaf& side, std::int64_t position) {
   if (side.data_index < 0 || side.data_index >= static_cast<std::int64_t>(table.value_rows.size())) return {};
   const xml::Node& row = table.value_rows[static_cast<std::size_t>(side.data_index)];
   return AttributeOrEmpty(row, "c" + std::to_string(position));
 }
 
-void CTableRender::PopulateCellValues(TableState& table) {
+void WorksheetTable::PopulateCellValues(TableState& table) {
   ExcelWorksheet& sheet = *table.sheet;
   const std::int64_t items = table.table_cell_items;
   const std::int64_t first_row = table.y + table.top_depth + 1;
@@ -64,7 +64,7 @@ void CTableRender::PopulateCellValues(TableState& table) {
   bold.bold = true;
 
   for (std::size_t r = 0; r < table.side_leaves.size(); ++r) {
-    const Leaf& side = table.side_leaves[r];
+    const TableLeaf& side = table.side_leaves[r];
     const std::int64_t leaf_row = first_row + static_cast<std::int64_t>(r) * items;
     if (IsBase(side.element)) {
       sheet.SetFormat(
@@ -73,7 +73,7 @@ void CTableRender::PopulateCellValues(TableState& table) {
     }
     const std::int64_t side_decimals = DecimalsOf(side.element);
     for (std::size_t c = 0; c < table.top_leaves.size(); ++c) {
-      const Leaf& top = table.top_leaves[c];
+      const TableLeaf& top = table.top_leaves[c];
       if (r == 0 && IsBase(top.element)) {
         std::int64_t column = first_column + static_cast<std::int64_t>(c);
         sheet.SetFormat(RequireSheetRange("PopulateCellValues", first_row, column,
@@ -84,7 +84,7 @@ void CTableRender::PopulateCellValues(TableState& table) {
       std::int64_t k = 0;
       for (std::int64_t t = 0; t < items; ++t) {
         // In a split table the current item is never the test letters.
-        if (table.merging && !settings_.split_cells && t == table.col_prop_index) ++k;
+        if (table.merging && !options_.split_cells && t == table.col_prop_index) ++k;
         const std::int64_t item = k + table.current_cell_item;
         // The row's format does not wait for a first column that has values.
         if (c == 0 && side.data_index >= 0)
@@ -115,12 +115,12 @@ void CTableRender::PopulateCellValues(TableState& table) {
         ++k;
       }
     }
-    RefreshScreen();
+    refresh_screen_();
   }
 }
 
-void CTableRender::FormatValueRow(TableState& table, std::int64_t r, std::int64_t t, std::int64_t item,
-                                  const Leaf& side, std::int64_t side_decimals) {
+void WorksheetTable::FormatValueRow(TableState& table, std::int64_t r, std::int64_t t, std::int64_t item,
+                                    const TableLeaf& side, std::int64_t side_decimals) {
   ExcelWorksheet& sheet = *table.sheet;
   const std::int64_t row = table.y + table.top_depth + r * table.table_cell_items + t + 1;
   CellRange range = RequireSheetRange("PopulateCellValues", row, table.x + table.side_depth + 1, row,

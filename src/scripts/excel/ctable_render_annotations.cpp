@@ -1,71 +1,11 @@
-#include <exception>
-
-#include "platform/variant.h"
 #include "scripts/excel/annotation_html.h"
 #include "scripts/excel/ctable_render.h"
 #include "scripts/excel/line_breaks.h"
 #include "scripts/excel/logic_error.h"
 #include "scripts/excel/sheet_range.h"
-#include "scripts/excel/typed_input.h"
 #include "scripts/shared/html_runs.h"
 
 namespace tabulo::excel {
-
-CellRange CTableRender::AddCell(TableState& table, std::int64_t column_offset, std::int64_t row_offset,
-                                std::int64_t width, std::int64_t height, std::string_view text,
-                                std::optional<CellStyle> style, bool is_value, bool is_decimal) {
-  if (column_offset < 0 || row_offset < 0 || width < 1 || height < 1)
-    RaiseLogicError("AddCell", "Invalid argument");
-  const std::int64_t row = table.y + row_offset + 1;
-  const std::int64_t column = table.x + column_offset + 1;
-  CellRange range = RequireSheetRange("AddCell", row, column, row + height - 1, column + width - 1);
-  ExcelWorksheet& sheet = *table.sheet;
-  if (!range.IsSingleCell()) sheet.Merge(range);
-  // From here a failure leaves the cell as far as it got.
-  try {
-    WriteCellText(table, range, text, is_value, is_decimal);
-  } catch (const std::exception&) {
-  }
-  if (style) {
-    try {
-      ApplyStyle(sheet, range, *style);
-    } catch (const std::exception&) {
-    }
-  }
-  return range;
-}
-
-void CTableRender::WriteCellText(TableState& table, const CellRange& range, std::string_view text,
-                                 bool is_value, bool is_decimal) {
-  ExcelWorksheet& sheet = *table.sheet;
-  std::string format = sheet.NumberFormat(range.first);
-  // A base of 457 in a percentage row must not show as 45700%.
-  if (table.show_percent_signs && !format.empty() && format.back() == '%' &&
-      (text.empty() || text.back() != '%')) {
-    format.pop_back();
-    sheet.SetNumberFormat(range, format);
-  }
-  if (text.empty()) return;
-  if (is_value && (is_decimal || format.find('.') != std::string::npos)) {
-    platform::Variant number;
-    std::string argument(text);
-    if (platform::Succeeded(exporter_->ConvertLocaleStringToDouble(argument.c_str(), &number)) &&
-        number.type() == platform::VarType::R8) {
-      sheet.SetNumber(range.first, number.r8());
-      return;
-    }
-  }
-  WriteTypedText(sheet, range.first, text, typed_input_lcid_);
-}
-
-void CTableRender::ApplyStyle(ExcelWorksheet& sheet, const CellRange& range, CellStyle style) {
-  if (settings_.use_excel_styles) {
-    sheet.SetStyle(range, StyleName(style));
-  } else {
-    sheet.SetFormat(range, StyleFormat(style, settings_.wrap_label_text));
-  }
-  if (style == CellStyle::kVariableTextSide) side_variable_columns_.insert(range.first.column);
-}
 
 void CTableRender::WriteAnnotations(TableState& table, std::initializer_list<std::string_view> positions,
                                     CellStyle style) {
@@ -123,7 +63,7 @@ void CTableRender::WritePlainAnnotation(TableState& table, std::string_view text
   std::vector<std::string_view> pieces = SplitAtLineBreaks(text);
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (!pieces[i].empty()) sheet.SetText(cell.first, pieces[i]);
-    ApplyStyle(sheet, cell, style);
+    layout_->ApplyStyle(sheet, cell, style);
     table.y += 1;
     cell = target();
     sheet.SetNumberFormat(cell, kTextFormat);
@@ -132,7 +72,7 @@ void CTableRender::WritePlainAnnotation(TableState& table, std::string_view text
   if (!pieces.back().empty()) {
     sheet.SetText(cell.first, pieces.back());
     table.y += 1;
-    ApplyStyle(sheet, cell, style);
+    layout_->ApplyStyle(sheet, cell, style);
   }
 }
 
