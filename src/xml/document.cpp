@@ -81,6 +81,24 @@ std::optional<std::string> Node::Attribute(std::string_view name) const {
   return TakeString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute)));
 }
 
+void Node::ForEachAttribute(
+    const std::function<void(std::string_view name, std::string_view value)>& visit) const {
+  if (node_->type != XML_ELEMENT_NODE) return;
+  for (xmlAttrPtr attribute = node_->properties; attribute != nullptr; attribute = attribute->next) {
+    const std::string_view name(reinterpret_cast<const char*>(attribute->name));
+    const xmlNode* text = attribute->children;
+    // A value of one text node is read in place; one made of several nodes
+    // (entity references kept as such) is put together first.
+    if (text == nullptr) {
+      visit(name, {});
+    } else if (text->next == nullptr && text->type == XML_TEXT_NODE && text->content != nullptr) {
+      visit(name, reinterpret_cast<const char*>(text->content));
+    } else {
+      visit(name, TakeString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute))));
+    }
+  }
+}
+
 std::optional<Node> Node::Parent() const {
   if (node_->parent == nullptr || node_->parent->type == XML_DOCUMENT_NODE) return std::nullopt;
   return Node(node_->parent);

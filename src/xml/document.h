@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ class Node {
   std::string Text() const;
   // nullopt when the attribute is absent; an empty string when it is empty.
   std::optional<std::string> Attribute(std::string_view name) const;
+  // Calls `visit` with the name and value of each attribute in document
+  // order; the views last for the call only. One pass over the attributes,
+  // for readers that want many of them.
+  void ForEachAttribute(
+      const std::function<void(std::string_view name, std::string_view value)>& visit) const;
   std::optional<Node> Parent() const;
   std::vector<Node> ChildElements() const;
   // Replaces the first child with a CDATA section holding text (appends it

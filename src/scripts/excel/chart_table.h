@@ -6,6 +6,7 @@
 
 #include "scripts/excel/excel_operations.h"
 #include "scripts/excel/table_leaf.h"
+#include "scripts/shared/value_rows.h"
 #include "xml/document.h"
 
 namespace tabulo::excel {
@@ -31,7 +32,7 @@ struct ChartTable {
   bool show_percent_signs = true;
   std::span<const TableLeaf> side_leaves;
   std::span<const TableLeaf> top_leaves;
-  std::span<const xml::Node> value_rows;
+  const scripts::ValueRows* values = nullptr;
   std::span<const xml::Node> cell_item_nodes;
 
   // The origin of the values: their first column and row are one past these.

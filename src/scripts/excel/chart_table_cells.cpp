@@ -43,9 +43,9 @@ std::string ChartTableCells::ValueText(const ChartItem& a, const ChartItem& b, s
   const TableLeaf* top_leaf = LeafOf(top);
   if (side_leaf == nullptr || top_leaf == nullptr || side_leaf->data_index < 0 || top_leaf->data_index < 0)
     return {};
-  if (side_leaf->data_index >= static_cast<std::int64_t>(table_.value_rows.size())) return {};
-  const xml::Node& row = table_.value_rows[static_cast<std::size_t>(side_leaf->data_index)];
-  return AttributeOrEmpty(row, "c" + std::to_string(table_.cell_items * top_leaf->data_index + k + 1));
+  if (table_.values == nullptr) return {};
+  return std::string(
+      table_.values->ValueOrEmpty(side_leaf->data_index, table_.cell_items * top_leaf->data_index + k + 1));
 }
 
 bool ChartTableCells::HoldsChartValue(CellRef cell, std::string_view text) const {

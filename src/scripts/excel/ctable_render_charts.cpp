@@ -21,7 +21,7 @@ void CTableRender::RenderCharts(const TableState& table) {
   view.show_percent_signs = table.show_percent_signs;
   view.side_leaves = table.side_leaves;
   view.top_leaves = table.top_leaves;
-  view.value_rows = table.value_rows;
+  view.values = &table.values;
   view.cell_item_nodes = table.cell_item_nodes;
   TableCharts charts(view, settings_, queries_, *exporter_, workbook_);
   charts.RenderCharts();

@@ -6,6 +6,7 @@
 
 #include "scripts/excel/excel_operations.h"
 #include "scripts/excel/table_leaf.h"
+#include "scripts/shared/value_rows.h"
 #include "xml/document.h"
 
 namespace tabulo::excel {
@@ -41,7 +42,7 @@ struct TableState {
   std::vector<TableLeaf> top_leaves;
   std::int64_t data_offset = 0;
   std::int64_t worksheet_offset = 0;
-  std::vector<xml::Node> value_rows;
+  scripts::ValueRows values;  // the rows of CellValues
   std::vector<xml::Node> cell_item_nodes;
 };
 

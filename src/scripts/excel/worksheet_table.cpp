@@ -4,6 +4,7 @@
 
 #include "scripts/excel/sheet_range.h"
 #include "scripts/excel/table_bounds.h"
+#include "scripts/shared/dom_value_rows.h"
 
 namespace tabulo::excel {
 namespace {
@@ -50,14 +51,13 @@ void WorksheetTable::ReadGeometry(TableState& table) const {
   table.cell_item_nodes = Grandchildren(table.node, "CellItems", "CellItem");
   if (table.populated) {
     table.cell_items = std::max<std::int64_t>(1, static_cast<std::int64_t>(table.cell_item_nodes.size()));
-    table.value_rows = Grandchildren(table.node, "CellValues", "Layer");
     std::vector<xml::Node> rows;
-    for (const xml::Node& layer : table.value_rows) {
+    for (const xml::Node& layer : Grandchildren(table.node, "CellValues", "Layer")) {
       for (const xml::Node& row : layer.ChildElements()) {
         if (row.Name() == "row") rows.push_back(row);
       }
     }
-    table.value_rows = std::move(rows);
+    table.values = scripts::IndexValueRows(rows);
   }
   if (options_.merge_col_prop_results && table.cell_items > 1) {
     for (std::size_t i = 0; i < table.cell_item_nodes.size(); ++i) {

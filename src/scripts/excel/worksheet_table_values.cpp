@@ -45,9 +45,7 @@ std::int64_t WorksheetTable::CellItemDecimals(const TableState& table, std::int6
 }
 
 std::string WorksheetTable::ValueOf(const TableState& table, const TableLeaf& side, std::int64_t position) {
-  if (side.data_index < 0 || side.data_index >= static_cast<std::int64_t>(table.value_rows.size())) return {};
-  const xml::Node& row = table.value_rows[static_cast<std::size_t>(side.data_index)];
-  return AttributeOrEmpty(row, "c" + std::to_string(position));
+  return std::string(table.values.ValueOrEmpty(side.data_index, position));
 }
 
 void WorksheetTable::PopulateCellValues(TableState& table) {

@@ -21,10 +21,10 @@ std::string_view AnnotationText(const TableQueries& queries, std::string_view po
 
 }  // namespace
 
-void CTable::RenderTable(const TableTree& table, std::unique_ptr<ValueRows> values,
+void CTable::RenderTable(const TableTree& table, std::unique_ptr<scripts::ValueRows> values,
                          const CTextProperties& properties) {
   TableQueries queries(table);
-  values_ = values ? std::move(values) : std::make_unique<ValueRows>();
+  values_ = values ? std::move(values) : std::make_unique<scripts::ValueRows>();
   field_delimiter_ = properties.FieldDelimiter();
   table_delimiter_ = properties.TableDelimiter();
   top_axis_.Props(properties);

@@ -12,7 +12,7 @@
 #include "scripts/text/cell_options.h"
 #include "scripts/text/cheader_footer.h"
 #include "scripts/text/table_tree.h"
-#include "scripts/text/value_rows.h"
+#include "scripts/shared/value_rows.h"
 
 namespace tabulo::text {
 
@@ -27,7 +27,7 @@ class CTable {
  public:
   // Builds the table's axes, annotations and values from its elements.
   // Throws ScriptError when the table refers to missing parts.
-  void RenderTable(const TableTree& table, std::unique_ptr<ValueRows> values,
+  void RenderTable(const TableTree& table, std::unique_ptr<scripts::ValueRows> values,
                    const CTextProperties& properties);
 
   // The string of line `row`. Lines must be read in order: a side leaf with
@@ -60,7 +60,7 @@ class CTable {
   CHeaderFooter header_;
   CHeaderFooter footer_;
   CData data_;
-  std::unique_ptr<ValueRows> values_;  // CData views its texts, so they must not move
+  std::unique_ptr<scripts::ValueRows> values_;  // CData views its texts, so they must not move
   std::string field_delimiter_;
   std::string table_delimiter_;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scripts/text/table_tree.h"
-#include "scripts/text/value_rows.h"
+#include "scripts/shared/value_rows.h"
 #include "xml/sax_reader.h"
 
 namespace tabulo::text {
@@ -24,14 +24,14 @@ class TableBuilder {
   bool EndElement();
 
   const TableTree& Tree() const { return tree_; }
-  std::unique_ptr<ValueRows> TakeValues() { return std::move(values_); }
+  std::unique_ptr<scripts::ValueRows> TakeValues() { return std::move(values_); }
 
  private:
   bool IsValueRow(std::string_view name) const;
   void Open(std::string_view name, const xml::Attributes& attributes);
 
   TableTree tree_;
-  std::unique_ptr<ValueRows> values_ = std::make_unique<ValueRows>();
+  std::unique_ptr<scripts::ValueRows> values_ = std::make_unique<scripts::ValueRows>();
   bool populated_ = false;
   // Elements inside a value row: nothing reads them.
   std::size_t skipped_depth_ = 0;

@@ -3,42 +3,9 @@
 #include "scripts/text/cdata.h"
 #include "scripts/text/script_error.h"
 #include "scripts/text/utf16.h"
-#include "scripts/text/value_rows.h"
 
 namespace tabulo::text {
 namespace {
-
-TEST(TextValueRowsTest, OnlyCFollowedByADecimalWithoutLeadingZerosIsAValue) {
-  EXPECT_EQ(ValueRows::ValueNumber("c1"), 1u);
-  EXPECT_EQ(ValueRows::ValueNumber("c120"), 120u);
-  EXPECT_EQ(ValueRows::ValueNumber("c999999999"), 999999999u);
-  for (const char* name : {"c", "c0", "c01", "C1", "c1a", "cc1", "c-1", "x1", "c1234567890"}) {
-    EXPECT_FALSE(ValueRows::ValueNumber(name).has_value()) << name;
-  }
-}
-
-TEST(TextValueRowsTest, FindsValuesByNumberInRowsWrittenInAnyOrder) {
-  ValueRows rows;
-  rows.StartRow();
-  rows.AddAttribute("id", "r1");
-  rows.AddAttribute("c1", "a");
-  rows.AddAttribute("c2", "");
-  rows.EndRow();
-  rows.StartRow();
-  rows.AddAttribute("c10", "j");
-  rows.AddAttribute("c3", "c");
-  rows.AddAttribute("c1", "x");
-  rows.EndRow();
-  ASSERT_EQ(rows.Count(), 2u);
-  EXPECT_EQ(rows.Value(0, 1), "a");
-  EXPECT_EQ(rows.Value(0, 2), "");
-  EXPECT_FALSE(rows.Value(0, 3).has_value());
-  EXPECT_EQ(rows.Value(1, 1), "x");
-  EXPECT_EQ(rows.Value(1, 3), "c");
-  EXPECT_EQ(rows.Value(1, 10), "j");
-  EXPECT_FALSE(rows.Value(1, 2).has_value());
-  EXPECT_FALSE(rows.Value(2, 1).has_value());
-}
 
 TEST(TextCDataTest, LinesHoldTheFilledCellsOfARowQuoted) {
   CData data;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tabulo::text {
+namespace tabulo::scripts {
 
 // The value rows of one table (CellValues/Layer/row), held compactly: every
 // value in one buffer, indexed per row by its c-number. Only attributes named
@@ -22,6 +22,8 @@ class ValueRows {
   std::size_t Count() const { return row_starts_.size(); }
   // The value "c" + number of the row; nullopt when the row has no such attribute.
   std::optional<std::string_view> Value(std::size_t row, std::uint32_t number) const;
+  // The same, "" for a missing value and for a row or number out of range.
+  std::string_view ValueOrEmpty(std::int64_t row, std::int64_t number) const;
 
   // The c-number of an attribute name, or nullopt when it is no value name.
   static std::optional<std::uint32_t> ValueNumber(std::string_view name);
@@ -39,4 +41,4 @@ class ValueRows {
   bool row_sorted_ = true;
 };
 
-}  // namespace tabulo::text
+}  // namespace tabulo::scripts

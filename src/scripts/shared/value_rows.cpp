@@ -1,8 +1,9 @@
-#include "scripts/text/value_rows.h"
+#include "scripts/shared/value_rows.h"
 
 #include <algorithm>
+#include <limits>
 
-namespace tabulo::text {
+namespace tabulo::scripts {
 
 std::optional<std::uint32_t> ValueRows::ValueNumber(std::string_view name) {
   // Nine digits at most keep the number within 32 bits; no c-number that a
@@ -39,6 +40,12 @@ void ValueRows::EndRow() {
   row_sorted_ = true;
 }
 
+std::string_view ValueRows::ValueOrEmpty(std::int64_t row, std::int64_t number) const {
+  if (row < 0 || number <= 0 || number > std::numeric_limits<std::uint32_t>::max()) return {};
+  return Value(static_cast<std::size_t>(row), static_cast<std::uint32_t>(number))
+      .value_or(std::string_view());
+}
+
 std::optional<std::string_view> ValueRows::Value(std::size_t row, std::uint32_t number) const {
   if (row >= row_starts_.size() || number == 0) return std::nullopt;
   auto first = entries_.begin() + row_starts_[row];
@@ -56,4 +63,4 @@ std::optional<std::string_view> ValueRows::Value(std::size_t row, std::uint32_t 
   return std::string_view(text_).substr(found->offset, found->size);
 }
 
-}  // namespace tabulo::text
+}  // namespace tabulo::scripts
