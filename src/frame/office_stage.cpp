@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "frame/cexport.h"
+#include "frame/incomplete_output.h"
 #include "frame/report_error.h"
 #include "platform/files.h"
 
@@ -43,7 +44,46 @@ std::string LogicBoxText(const OfficeLogicError& error) {
          "\r\nSource: " + error.source;
 }
 
+template <typename... Inserts>
+std::string Message(CExport& component, int id, const Inserts&... inserts) {
+  CNXFormat format(component.Info());
+  format.Format(id, inserts...);
+  return format.GetText();
+}
+
+HRESULT WarnAndReport(CExport& component, const std::string& text) {
+  component.Warn(text);
+  ReportError(component.Info(), text);
+  return platform::E_FAIL;
+}
+
+// Keeps what the logic laid out before it failed beside the save path; the
+// empty path when nothing was laid out or it could not be kept.
+std::filesystem::path KeepIncomplete(OfficeDocument& document, const std::filesystem::path& saved) {
+  if (saved.empty() || document.TablesLaidOut() == 0) return {};
+  try {
+    std::filesystem::path kept = IncompleteOutputPath(saved);
+    document.Save(kept, false);
+    return kept;
+  } catch (const std::exception&) {
+    // The logic's failure is the one to report; a copy that cannot be kept
+    // is only not mentioned.
+    return {};
+  }
+}
+
 }  // namespace
+
+HRESULT OfficeStage::ReportLogicFailure(CExport& component, OfficeDocument& document,
+                                        const std::filesystem::path& saved, const OfficeLogicError& failure) {
+  std::filesystem::path kept = KeepIncomplete(document, saved);
+  if (component.Properties().Interactive()) {
+    component.ShowBox(kLogicBoxCaption, LogicBoxText(failure), platform::BoxStyle::kWarning);
+  }
+  std::string text = Message(component, settings_.logic_failed_id) + ": " + failure.description;
+  if (!kept.empty()) text += ". " + Message(component, settings_.incomplete_saved_id, kept.string());
+  return WarnAndReport(component, text);
+}
 
 platform::HRESULT OfficeStage::Run(CExport& component, std::string_view tables_xml, platform::Variant*) {
   CExportProperties& properties = component.Properties();
@@ -67,35 +107,17 @@ platform::HRESULT OfficeStage::Run(CExport& component, std::string_view tables_x
     path_failure = std::current_exception();
   }
 
-  std::unique_ptr<OfficeDocument> document = settings_.new_document();
+  std::unique_ptr<OfficeDocument> document = settings_.new_document(component.HostServices());
   std::optional<OfficeLogicError> failure =
       RunLogic(*document, component, std::string(tables_xml), std::move(properties_xml), saved);
-
+  if (failure) return ReportLogicFailure(component, *document, path_failure ? std::filesystem::path() : saved,
+                                         *failure);
   try {
     if (path_failure) std::rethrow_exception(path_failure);
-    if (!saved.empty()) document->Save();
+    if (!saved.empty()) document->Save(saved, true);
   } catch (const std::exception& error) {
-    if (!failure) {
-      CNXFormat format(component.Info());
-      format.Format(settings_.save_failed_id, saved.string());
-      std::string text = format.GetText() + ": " + error.what();
-      component.Warn(text);
-      ReportError(component.Info(), text);
-      return platform::E_FAIL;
-    }
-    saved.clear();
-  }
-
-  if (failure) {
-    if (properties.Interactive()) {
-      component.ShowBox(kLogicBoxCaption, LogicBoxText(*failure), platform::BoxStyle::kWarning);
-    }
-    CNXFormat format(component.Info());
-    format.Format(settings_.logic_failed_id);
-    std::string text = format.GetText() + ": " + failure->description;
-    component.Warn(text);
-    ReportError(component.Info(), text);
-    return platform::E_FAIL;
+    return WarnAndReport(component, Message(component, settings_.save_failed_id, saved.string()) + ": " +
+                                        error.what());
   }
   if (launch && !saved.empty()) component.Launcher().Open(saved);
   return platform::S_OK;

@@ -1,5 +1,6 @@
 #include "html/document_assembly.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "charts/planning/plan_table_charts.h"
@@ -174,6 +175,7 @@ void DocumentAssembly::RenderTables(CHtmlWriter& writer, bool contents_written) 
   } else {
     for (std::size_t i = 0; i < tables->size(); ++i) chosen.push_back(i);
   }
+  tables_to_do_ = chosen.size();
   bool first = true;
   for (std::size_t index : chosen) {
     tables::CTable& table = (*tables)[index];
@@ -214,6 +216,8 @@ void DocumentAssembly::RenderTableBlock(tables::CTable& table, std::string_view 
   }
   if (charts.position == charts::ChartPosition::kAfterGrid) WriteChartItems(charts, chart_output, writer);
   if (single) TopLink(writer);
+  ++tables_done_;
+  if (progress_) progress_(tables_done_, std::max(tables_done_, tables_to_do_));
 }
 
 std::filesystem::path DocumentAssembly::FolderForPages() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/host.h"
 #include "html/chart_images.h"
 #include "html/chtml_writer.h"
 #include "html/files_folder.h"
@@ -22,6 +23,8 @@ class DocumentAssembly {
   // The output of a render: the frameset for the frame layout, else the
   // document page.
   void Render(CHtmlWriter& writer);
+  // Told after each table is written, its charts drawn.
+  void OnTableDone(frame::ProgressCallback progress) { progress_ = std::move(progress); }
 
  private:
   void RenderDocumentPage(CHtmlWriter& writer, bool in_files_folder);
@@ -46,6 +49,9 @@ class DocumentAssembly {
   FilesFolder files_folder_;
   std::vector<std::string> page_names_;
   bool folder_ready_ = false;
+  frame::ProgressCallback progress_;
+  std::size_t tables_done_ = 0;
+  std::size_t tables_to_do_ = 0;
 };
 
 }  // namespace tabulo::html
