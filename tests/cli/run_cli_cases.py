@@ -112,7 +112,8 @@ def main():
     result = r.run("properties", "text", "-s", "Interactive=abc")
     r.check("a word that is no Boolean is refused with its value",
             result.returncode == 1 and result.stderr ==
-            "tabulo: Invalid value abc: Error setting XML property Interactive: Type mismatch.\n", result.stderr)
+            "tabulo: Invalid value abc: Error setting XML property Interactive: Type mismatch.\n"
+            "Interactive takes -1 or 0 (true or false also accepted)\n", result.stderr)
     props = r.write("props.xml", "<properties><property><name>FieldDelimiter</name><type>3</type>"
                     "<value><![CDATA[44]]></value></property><property><name>ShowHelp</name><type>11</type>"
                     "<value><![CDATA[abc]]></value></property></properties>")
