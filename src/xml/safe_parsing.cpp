@@ -75,6 +75,21 @@ ParserContext NewSlicedParser(xmlSAXHandlerPtr sax, SliceSource& source) {
   return context;
 }
 
+void RawDocumentDeleter::operator()(xmlDocPtr document) const { xmlFreeDoc(document); }
+
+RawDocument ReadRawDocument(std::string_view bytes, FirstError* error) {
+  RefuseExternalResources();
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (context == nullptr) throw std::bad_alloc();
+  CaptureFirstError(context, error);
+  RawDocument document(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+  const bool well_formed = document && context->wellFormed != 0;
+  xmlFreeParserCtxt(context);
+  if (!well_formed) document.reset();
+  return document;
+}
+
 std::string ReasonOf(const FirstError& error) {
   if (error.message.empty()) return "The document is not well-formed XML.";
   return error.message + " (line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+struct _xmlDoc;
 struct _xmlParserCtxt;
 struct _xmlSAXHandler;
 
@@ -49,6 +50,16 @@ struct SliceSource {
 // limit, and a push parser reports other errors at the end of the data than
 // the ones a reader of the file would see. `sax` may be null (build a tree).
 ParserContext NewSlicedParser(_xmlSAXHandler* sax, SliceSource& source);
+
+struct RawDocumentDeleter {
+  void operator()(_xmlDoc* document) const;
+};
+using RawDocument = std::unique_ptr<_xmlDoc, RawDocumentDeleter>;
+
+// Reads a small document held in memory (a package part) into libxml2's
+// own tree without external resources; null when it is not well-formed,
+// with the reason in `error`.
+RawDocument ReadRawDocument(std::string_view bytes, FirstError* error);
 
 // The recorded reason with its line and column, or a generic one when the
 // parser gave none.

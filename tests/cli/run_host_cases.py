@@ -3,17 +3,17 @@
 named and what the tabulo command tells its user, read back with
 independent tools (xmllint, openpyxl, the pty module)."""
 
-import argparse
 import hashlib
 import os
 import pty
 import re
 import select
-import shutil
 import subprocess
 import sys
 
 import openpyxl
+
+from cli_runner import start
 
 TABLE = """<Table Name="T{n}" Description="Table {n}" IsPopulated="true">
       <Axes><Axis Name="Side">
@@ -31,31 +31,6 @@ TABLE = """<Table Name="T{n}" Description="Table {n}" IsPopulated="true">
 def tables_xml(*axes):
     body = "".join(TABLE.format(n=n + 1, axis=axis) for n, axis in enumerate(axes))
     return '<?xml version="1.0"?>\n<Document Description="Demo">\n  <Tables>\n    ' + body + "\n  </Tables>\n</Document>\n"
-
-
-class Runner:
-    def __init__(self, tabulo, work):
-        self.tabulo = tabulo
-        self.work = work
-        self.failures = 0
-
-    def run(self, *args, stdin=None):
-        # A new session has no controlling terminal: questions get the safe answer.
-        return subprocess.run([self.tabulo, *args], input=stdin, capture_output=True, text=True,
-                              timeout=120, start_new_session=True)
-
-    def path(self, *names):
-        return os.path.join(self.work, *names)
-
-    def write(self, name, text):
-        with open(self.path(name), "w", encoding="utf-8") as stream:
-            stream.write(text)
-        return self.path(name)
-
-    def check(self, name, condition, detail=""):
-        print(("ok   " if condition else "FAIL ") + name + ("" if condition else ": " + str(detail)))
-        if not condition:
-            self.failures += 1
 
 
 def digest(path):
@@ -286,14 +261,7 @@ def readme_matches_help(r, readme):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--tabulo", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--readme", required=True)
-    options = parser.parse_args()
-    shutil.rmtree(options.work, ignore_errors=True)
-    os.makedirs(options.work)
-    r = Runner(options.tabulo, options.work)
+    options, r = start("--readme")
     good = r.write("good.xml", tables_xml("Gender", "Gender"))
     failed_exports_keep_files(r, good)
     bad_input_is_named(r, good)
