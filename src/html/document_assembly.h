@@ -9,6 +9,7 @@
 #include "html/chtml_writer.h"
 #include "html/files_folder.h"
 #include "html/render_settings.h"
+#include "html/staged_folder.h"
 #include "tables/cdocument.h"
 
 namespace tabulo::html {
@@ -48,7 +49,7 @@ class DocumentAssembly {
   const ChartPainter& paint_;
   FilesFolder files_folder_;
   std::vector<std::string> page_names_;
-  bool folder_ready_ = false;
+  StagedFolder pages_folder_;
   frame::ProgressCallback progress_;
   std::size_t tables_done_ = 0;
   std::size_t tables_to_do_ = 0;

@@ -19,7 +19,7 @@ TABLE = """<Table Name="T{n}" Description="Table {n}" IsPopulated="true">
       <Axes><Axis Name="Side">
           <SubAxes><Axis Name="Gender" Label="Gender">
             <Elements><Element Name="M" Label="Male"/><Element Name="F" Label="Female"/></Elements>
-            <ElementHeadings><Heading Name="M"/><Heading Name="F"/></ElementHeadings>
+            <ElementHeadings>{headings}</ElementHeadings>
           </Axis></SubAxes>
           <AxisHeadings><Heading Name="{axis}"/></AxisHeadings>
       </Axis></Axes>
@@ -28,8 +28,14 @@ TABLE = """<Table Name="T{n}" Description="Table {n}" IsPopulated="true">
     </Table>"""
 
 
-def tables_xml(*axes):
-    body = "".join(TABLE.format(n=n + 1, axis=axis) for n, axis in enumerate(axes))
+BOTH = '<Heading Name="M"/><Heading Name="F"/>'
+
+
+def tables_xml(*axes, last_headings=BOTH):
+    """Tables whose side variable is the named one; the last table's
+    variable has `last_headings`."""
+    body = "".join(TABLE.format(n=n + 1, axis=axis, headings=BOTH if n + 1 < len(axes) else last_headings)
+                   for n, axis in enumerate(axes))
     return '<?xml version="1.0"?>\n<Document Description="Demo">\n  <Tables>\n    ' + body + "\n  </Tables>\n</Document>\n"
 
 
@@ -89,6 +95,21 @@ def failed_exports_keep_files(r, good):
         r.check("the incomplete workbook holds the first table laid out",
                 "T1" in workbook.sheetnames and workbook["T1"]["B2"].value == "Male"
                 and workbook["T1"]["C2"].value == 10, workbook.sheetnames)
+    page = os.path.join(folder, "page.htm")
+    result = r.run("export", "html", good, "-o", page, "-s", "OverwriteOutput=-1", "-s", "DisplayOption=Chart Only")
+    charted = folder_state(folder)
+    r.check("a good html export with charts to start from", result.returncode == 0
+            and any(name.startswith("page_files") for name in charted), result.stderr)
+    # The second table's nested variable has fewer headings than it needs:
+    # the HTML layout fails on it after drawing the first table's chart.
+    short = r.write("short_headings.xml", tables_xml("Gender", "Gender", last_headings='<Heading Name="M"/>'))
+    # A pie, so that the first table's chart would differ from the one there.
+    result = r.run("export", "html", short, "-o", page, "-s", "OverwriteOutput=-1", "-s", "DisplayOption=Chart Only",
+                   "-s", "ChartType=Pie")
+    r.check("a part-way html failure replaces neither the page nor its chart images, and adds nothing",
+            result.returncode == 1 and "fewer headings" in result.stderr and folder_state(folder) == charted,
+            result.stderr + str(sorted(set(folder_state(folder)) ^ set(charted))))
+
     result = r.run("export", "excel", part_way, "-o", book, "-s", "OverwriteOutput=-1")
     r.check("a second part-way failure takes the next free name",
             os.path.exists(os.path.join(folder, "book (incomplete 2).xlsx")), result.stderr)
