@@ -39,6 +39,21 @@ std::filesystem::path UnsavedDocumentPath(std::string_view file_name) {
   return std::filesystem::path(pattern) / file_name;
 }
 
+// The path is settled before the logic runs, so that the document can be
+// written out while it is laid out; a failure to make one is the save's to
+// report, after the logic has run.
+std::filesystem::path SavePath(const std::string& destination, bool launch, std::string_view file_name,
+                               std::exception_ptr* failure) {
+  if (!destination.empty()) return destination;
+  if (!launch) return {};
+  try {
+    return UnsavedDocumentPath(file_name);
+  } catch (const std::exception&) {
+    *failure = std::current_exception();
+  }
+  return {};
+}
+
 std::string LogicBoxText(const OfficeLogicError& error) {
   return "Export error: " + std::to_string(error.number) + "\r\nDescription: " + error.description +
          "\r\nSource: " + error.source;
@@ -95,23 +110,13 @@ platform::HRESULT OfficeStage::Run(CExport& component, std::string_view tables_x
   hr = properties.GetString("Destination", &destination);
   if (platform::Failed(hr)) return hr;
   const bool launch = properties.LaunchApplication();
-  // The path is settled before the logic runs, so that the document can be
-  // written out while it is laid out.
-  std::filesystem::path saved;
   std::exception_ptr path_failure;
-  try {
-    saved = !destination.empty() ? std::filesystem::path(destination)
-            : launch             ? UnsavedDocumentPath(settings_.file_name)
-                                 : std::filesystem::path();
-  } catch (const std::exception&) {
-    path_failure = std::current_exception();
-  }
+  std::filesystem::path saved = SavePath(destination, launch, settings_.file_name, &path_failure);
 
   std::unique_ptr<OfficeDocument> document = settings_.new_document(component.HostServices());
   std::optional<OfficeLogicError> failure =
       RunLogic(*document, component, std::string(tables_xml), std::move(properties_xml), saved);
-  if (failure) return ReportLogicFailure(component, *document, path_failure ? std::filesystem::path() : saved,
-                                         *failure);
+  if (failure) return ReportLogicFailure(component, *document, saved, *failure);
   try {
     if (path_failure) std::rethrow_exception(path_failure);
     if (!saved.empty()) document->Save(saved, true);
