@@ -165,11 +165,13 @@ def the_command_says_what_it_did(r, good):
     r.check("an unknown ChartType is a warning naming what it became",
             result.returncode == 0 and "tabulo: warning: 'Doughnut' is not a ChartType; it is now 'Clustered Column'"
             in result.stderr, result.stderr)
-    for args in (("properties", "text", "--strict", "-s", "FeildDelimiter=44"),
-                 ("--strict", "export", "html", good, "-o", r.path("strict.htm"), "-s", "ChartType=Doughnut")):
+    for args, said in ((("properties", "text", "--strict", "-s", "FeildDelimiter=44"),
+                        "tabulo: the component has no property 'FeildDelimiter'\n"),
+                       (("--strict", "export", "html", good, "-o", r.path("strict.htm"), "-s", "ChartType=Doughnut"),
+                        "tabulo: 'Doughnut' is not a ChartType\n")):
         result = r.run(*args)
         r.check("--strict makes it an error: " + " ".join(args[:3]),
-                result.returncode == 2 and "warning" not in result.stderr and result.stderr.startswith("tabulo: ")
+                result.returncode == 2 and result.stderr == said and result.stdout == ""
                 and not os.path.exists(r.path("strict.htm")), result.stderr)
     result = r.run("--quiet", "properties", "text", "-s", "FeildDelimiter=44")
     r.check("--quiet says nothing", result.returncode == 0 and result.stderr == "", result.stderr)
