@@ -141,12 +141,14 @@ std::string Destination(frame::CExport& component) {
   return destination;
 }
 
-// Progress on a terminal only: "tables done/total" overwritten in place.
-std::function<void(std::size_t, std::size_t)> TerminalProgress(bool quiet) {
+// Progress on a terminal only: "tables done/total" overwritten in place;
+// `shown` says whether the line needs ending.
+std::function<void(std::size_t, std::size_t)> TerminalProgress(bool quiet, bool* shown) {
   if (quiet || isatty(STDERR_FILENO) == 0) return {};
-  return [](std::size_t done, std::size_t total) {
+  return [shown](std::size_t done, std::size_t total) {
     std::fprintf(stderr, "\rtables %zu/%zu", done, total < done ? done : total);
     std::fflush(stderr);
+    *shown = true;
   };
 }
 
@@ -214,7 +216,8 @@ int RunExport(const SettingsOptions& options, const std::string& tables_file) {
     CommandNotes notes(options.strict, options.quiet);
     frame::Host host;
     if (options.interactive) host.prompter = &prompter;
-    host.progress = TerminalProgress(options.quiet);
+    bool progress_shown = false;
+    host.progress = TerminalProgress(options.quiet, &progress_shown);
     host.notes = &notes;
     auto component = deliverables::CreateExport(ComponentOf(options.component), std::move(host));
     ApplySettings(*component, options, notes);
@@ -222,7 +225,7 @@ int RunExport(const SettingsOptions& options, const std::string& tables_file) {
     std::string tables = ReadAll(tables_file);
     platform::Variant result;
     HRESULT hr = component->Export(tables.c_str(), &result);
-    if (component->HostServices().progress) std::fputc('\n', stderr);
+    if (progress_shown) std::fputc('\n', stderr);
     Check(hr);
     if (notes.Declined()) {
       std::cerr << "tabulo: kept the existing file; nothing exported\n";
