@@ -10,11 +10,13 @@
 
 #include "catalog.h"
 #include "charts/planning/plan_json.h"
+#include "command_notes.h"
 #include "frame/destination_check.h"
 #include "html/renderer.h"
 #include "html/table_charts.h"
 #include "platform/error_info.h"
 #include "platform/system_text.h"
+#include "property_reference.h"
 #include "terminal_prompter.h"
 #include "xml/document.h"
 
@@ -28,17 +30,20 @@ struct CommandFailed {
   int exit_code;
 };
 
-void Check(HRESULT hr) {
-  if (platform::Succeeded(hr)) return;
-  auto info = platform::TakeErrorInfo();
-  std::string text = info && !info->description.empty() ? info->description : platform::ComErrorMessage(hr);
-  std::cerr << "tabulo: " << text << '\n';
-  throw CommandFailed{kExitFailed};
-}
-
 [[noreturn]] void Fail(const std::string& text, int exit_code) {
   std::cerr << "tabulo: " << text << '\n';
   throw CommandFailed{exit_code};
+}
+
+// The component's message for a failed call; taken before anything else
+// runs on the thread and replaces it.
+std::string FailureText(HRESULT hr) {
+  auto info = platform::TakeErrorInfo();
+  return info && !info->description.empty() ? info->description : platform::ComErrorMessage(hr);
+}
+
+void Check(HRESULT hr) {
+  if (platform::Failed(hr)) Fail(FailureText(hr), kExitFailed);
 }
 
 std::string ReadAll(const std::string& file) {
@@ -102,11 +107,19 @@ std::pair<std::string_view, std::string_view> SplitSetting(std::string_view sett
   return {setting.substr(0, equals), setting.substr(equals + 1)};
 }
 
-void PutProperty(frame::IExport& component, std::string_view name, std::string_view value) {
-  Check(component.put_PropertiesXml(SinglePropertyXml(name, value).c_str()));
+void PutProperty(frame::CExport& component, std::string_view name, std::string_view value) {
+  HRESULT hr = component.put_PropertiesXml(SinglePropertyXml(name, value).c_str());
+  if (platform::Succeeded(hr)) return;
+  // The component's message stays as it is; what the setting takes goes on
+  // a line of its own.
+  std::string text = FailureText(hr);
+  std::string hint = PropertyHint(component.Info().kind, name);
+  Fail(hint.empty() ? text : text + "\n" + hint, kExitFailed);
 }
 
-void ApplySettings(frame::IExport& component, const SettingsOptions& options) {
+// The puts, then under --strict a stop at anything the component ignored
+// or replaced.
+void ApplySettings(frame::CExport& component, const SettingsOptions& options, const CommandNotes& notes) {
   if (options.properties_file) Check(component.put_PropertiesXml(ReadAll(*options.properties_file).c_str()));
   if (options.interactive) PutProperty(component, "Interactive", "-1");
   for (const std::string& setting : options.settings) {
@@ -114,6 +127,7 @@ void ApplySettings(frame::IExport& component, const SettingsOptions& options) {
     PutProperty(component, name, value);
   }
   if (options.destination) PutProperty(component, "Destination", *options.destination);
+  if (notes.Refused()) throw CommandFailed{kExitUsage};
 }
 
 frame::ComponentKind ComponentOf(const std::string& name) {
@@ -128,13 +142,25 @@ std::string Destination(frame::CExport& component) {
   return destination;
 }
 
-// Progress on a terminal only: "tables done/total" overwritten in place.
-std::function<void(std::size_t, std::size_t)> TerminalProgress() {
-  if (isatty(STDERR_FILENO) == 0) return {};
-  return [](std::size_t done, std::size_t total) {
+// Progress on a terminal only: "tables done/total" overwritten in place;
+// `shown` says whether the line needs ending.
+std::function<void(std::size_t, std::size_t)> TerminalProgress(bool quiet, bool* shown) {
+  if (quiet || isatty(STDERR_FILENO) == 0) return {};
+  return [shown](std::size_t done, std::size_t total) {
     std::fprintf(stderr, "\rtables %zu/%zu", done, total < done ? done : total);
     std::fflush(stderr);
+    *shown = true;
   };
+}
+
+// An Office export without a destination is only shown, never saved: with
+// nothing to show either it would write nothing at all.
+void RequireSomethingWritten(frame::CExport& component) {
+  if (!component.Info().is_office || !Destination(component).empty()) return;
+  if (component.Properties().LaunchApplication()) return;
+  Fail("the " + std::string(component.Info().command_name) +
+           " export writes nothing without a destination; give -o DESTINATION",
+       kExitUsage);
 }
 
 }  // namespace
@@ -163,8 +189,11 @@ int RunRender(const RenderOptions& options) {
 
 int RunChartPlan(const SettingsOptions& options, const std::string& tables_file) {
   try {
-    auto component = deliverables::CreateExport(ComponentOf(options.component));
-    ApplySettings(*component, options);
+    CommandNotes notes(options.strict, options.quiet);
+    frame::Host host;
+    host.notes = &notes;
+    auto component = deliverables::CreateExport(ComponentOf(options.component), std::move(host));
+    ApplySettings(*component, options, notes);
     Check(frame::ResolveDestinationName(*component));
     html::CRenderer renderer;
     Check(renderer.CreationResult());
@@ -186,16 +215,24 @@ int RunChartPlan(const SettingsOptions& options, const std::string& tables_file)
 int RunExport(const SettingsOptions& options, const std::string& tables_file) {
   try {
     TerminalPrompter prompter;
+    CommandNotes notes(options.strict, options.quiet);
     frame::Host host;
     if (options.interactive) host.prompter = &prompter;
-    host.progress = TerminalProgress();
+    bool progress_shown = false;
+    host.progress = TerminalProgress(options.quiet, &progress_shown);
+    host.notes = &notes;
     auto component = deliverables::CreateExport(ComponentOf(options.component), std::move(host));
-    ApplySettings(*component, options);
+    ApplySettings(*component, options, notes);
+    RequireSomethingWritten(*component);
     std::string tables = ReadAll(tables_file);
     platform::Variant result;
     HRESULT hr = component->Export(tables.c_str(), &result);
-    if (isatty(STDERR_FILENO) != 0 && component->HostServices().progress) std::fputc('\n', stderr);
+    if (progress_shown) std::fputc('\n', stderr);
     Check(hr);
+    if (notes.Declined()) {
+      std::cerr << "tabulo: kept the existing file; nothing exported\n";
+      return kExitOk;
+    }
     std::cout << Destination(*component) << '\n';
     return kExitOk;
   } catch (const CommandFailed& failure) {
@@ -203,13 +240,22 @@ int RunExport(const SettingsOptions& options, const std::string& tables_file) {
   }
 }
 
-int RunProperties(const SettingsOptions& options) {
+int RunProperties(const SettingsOptions& options, bool describe) {
   try {
-    auto component = deliverables::CreateExport(ComponentOf(options.component));
-    ApplySettings(*component, options);
+    frame::ComponentKind kind = ComponentOf(options.component);
+    if (describe) {
+      std::cout << DescribeProperties(kind);
+      return kExitOk;
+    }
+    CommandNotes notes(options.strict, options.quiet);
+    frame::Host host;
+    host.notes = &notes;
+    auto component = deliverables::CreateExport(kind, std::move(host));
+    ApplySettings(*component, options, notes);
     std::string xml;
     Check(component->get_PropertiesXml(&xml));
     std::cout << xml;
+    if (!xml.empty() && xml.back() != '\n') std::cout << '\n';
     return kExitOk;
   } catch (const CommandFailed& failure) {
     return failure.exit_code;

@@ -13,6 +13,8 @@ struct SettingsOptions {
   std::vector<std::string> settings;  // NAME=VALUE
   std::optional<std::string> destination;
   bool interactive = false;
+  bool strict = false;  // unknown names and replaced values are errors
+  bool quiet = false;   // no progress, no warnings
 };
 
 // Exit codes of the command line.
@@ -30,7 +32,9 @@ int RunExport(const SettingsOptions& options, const std::string& tables_file);
 // Drives the HTML renderer directly: the page goes to the output file or to
 // standard output.
 int RunRender(const RenderOptions& options);
-int RunProperties(const SettingsOptions& options);
+// Prints the properties XML after the puts, or with `describe` the
+// component's settings reference.
+int RunProperties(const SettingsOptions& options, bool describe);
 // Prints, as JSON, the charts the HTML export would make of every table with
 // the HTML component's settings, without drawing them.
 int RunChartPlan(const SettingsOptions& options, const std::string& tables_file);

@@ -18,6 +18,13 @@ int main(int argc, char** argv) {
   using namespace tabulo::cli;
   CLI::App app{"tabulo: exports survey cross-tables to HTML, Word, PowerPoint, Excel and text"};
   app.require_subcommand(1);
+  // The common switches may stand before or after the command.
+  app.fallthrough();
+  app.set_version_flag("--version", "tabulo " TABULO_VERSION);
+  bool strict = false;
+  bool quiet = false;
+  app.add_flag("--strict", strict, "unknown property names and replaced values are errors (exit 2)");
+  app.add_flag("--quiet", quiet, "no progress and no warnings");
 
   SettingsOptions export_options;
   std::string tables_file;
@@ -33,6 +40,9 @@ int main(int argc, char** argv) {
   CLI::App* properties_command =
       app.add_subcommand("properties", "print a component's properties XML after the puts");
   AddSettingsOptions(*properties_command, properties_options);
+  bool describe = false;
+  properties_command->add_flag("--describe", describe,
+                               "list every property with its type, default, allowed values and use");
 
   RenderOptions render_options;
   CLI::App* render_command = app.add_subcommand("render", "render a Tables XML document as an HTML page");
@@ -64,8 +74,12 @@ int main(int argc, char** argv) {
     std::cerr << "tabulo: " << error.what() << "\nRun 'tabulo --help' for usage.\n";
     return kExitUsage;
   }
+  for (SettingsOptions* options : {&export_options, &properties_options, &chart_plan_options}) {
+    options->strict = strict;
+    options->quiet = quiet;
+  }
   if (export_command->parsed()) return RunExport(export_options, tables_file);
   if (render_command->parsed()) return RunRender(render_options);
   if (chart_plan_command->parsed()) return RunChartPlan(chart_plan_options, chart_plan_tables);
-  return RunProperties(properties_options);
+  return RunProperties(properties_options, describe);
 }

@@ -67,6 +67,7 @@ class WeblineStage final : public frame::ExportStage {
     hr = renderer.ApplyExportProperties(component.Properties());
     if (platform::Failed(hr)) return hr;
     html::CRenderSettings& settings = renderer.Settings();
+    renderer.SetProgress(component.HostServices().progress);
 
     std::string css_folder = Property(component, "CssLocation");
     std::string custom_css = Property(component, "CustomCss");

@@ -6,7 +6,9 @@
 #include "frame/property_validation.h"
 #include "frame/report_error.h"
 #include "frame/string_table.h"
+#include "frame/vocabularies.h"
 #include "platform/error_info.h"
+#include "xml/root_element.h"
 
 namespace tabulo::frame {
 
@@ -15,8 +17,25 @@ using platform::BoxStyle;
 using platform::Failed;
 using platform::S_OK;
 
+namespace {
+
+constexpr int kWrongTablesRoot = 2120;
+
+// A document of another kind would export as an empty report; the HTML
+// export reads element names in any letter case. A text that fails before
+// its root is left to the stage, which reports why it does not parse.
+HRESULT CheckTablesRoot(const ComponentInfo& component, std::string_view tables_xml) {
+  std::optional<std::string> root = xml::RootElementName(tables_xml);
+  if (!root || *root == "Document") return S_OK;
+  if (component.kind == ComponentKind::kWebline && EqualsAsciiIgnoringCase(*root, "Document")) return S_OK;
+  return ReportMessage(component, kWrongTablesRoot, *root);
+}
+
+}  // namespace
+
 CExport::CExport(const ComponentInfo& component, std::unique_ptr<ExportStage> stage, Host host)
     : component_(component), properties_(component), stage_(std::move(stage)), host_(std::move(host)) {
+  properties_.SetNotes(host_.notes);
   RegisterComponentClasses();
 }
 
@@ -43,11 +62,19 @@ HRESULT CExport::Export(const char* tables_xml, platform::Variant* result) {
   if (component_.kind == ComponentKind::kWebline && result == nullptr) return platform::E_POINTER;
   platform::ClearErrorInfo();
   error_code_ = 0;
-  DestinationAnswer answer = DestinationAnswer::kGoOn;
-  HRESULT hr = CheckDestination(*this, &answer);
+  // The input is checked first, so that nobody is asked to replace a file
+  // for an export that cannot be made.
+  std::string_view tables = tables_xml == nullptr ? std::string_view{} : std::string_view(tables_xml);
+  HRESULT hr = CheckTablesRoot(component_, tables);
   if (Failed(hr)) return hr;
-  if (answer == DestinationAnswer::kDeclined) return S_OK;
-  hr = stage_->Run(*this, tables_xml == nullptr ? std::string_view{} : std::string_view(tables_xml), result);
+  DestinationAnswer answer = DestinationAnswer::kGoOn;
+  hr = CheckDestination(*this, &answer);
+  if (Failed(hr)) return hr;
+  if (answer == DestinationAnswer::kDeclined) {
+    if (host_.notes != nullptr) host_.notes->ReplaceDeclined();
+    return S_OK;
+  }
+  hr = stage_->Run(*this, tables, result);
   if (Failed(hr)) return hr;
   if (component_.kind == ComponentKind::kWebline) *result = platform::Variant();
   return S_OK;

@@ -37,6 +37,7 @@ constexpr int kWeblineTempMissing = 2102;
 constexpr int kTextlineDefaultName = 113;
 constexpr int kTextlineTempTooLong = 114;
 constexpr int kTextlineNoFreeName = 116;
+constexpr int kDestinationIsFolder = 2121;
 
 HRESULT CheckChartTemplate(CExport& component) {
   CExportProperties& properties = component.Properties();
@@ -71,6 +72,11 @@ HRESULT CheckGivenDestination(CExport& component, std::string destination, Desti
   const ComponentInfo& info = component.Info();
   CExportProperties& properties = component.Properties();
 
+  // A folder, or a path ending in a separator, has no file name: the
+  // extension alone would make a hidden file of it.
+  if (platform::DisplayTitle(destination).empty() || platform::DirectoryExists(destination)) {
+    return component.WarnAndFail(kDestinationIsFolder, destination);
+  }
   std::string folder = platform::RemoveLastComponent(destination);
   if (!folder.empty() && !platform::DirectoryExists(folder)) {
     return component.WarnAndFail(info.destination.folder_missing, folder);

@@ -23,6 +23,9 @@ constexpr int kErrorGettingNode = 2004;
 constexpr int kLoadingFailed = 2005;
 constexpr int kRetrieveDefaultFailed = 2006;
 constexpr int kSetDefaultFailed = 2007;
+// The insert of a whole properties XML that is refused: the text itself may
+// be long or empty.
+constexpr std::string_view kPropertiesXml = "PropertiesXml";
 
 std::string PropertyPath(std::string_view name, std::string_view suffix) {
   std::string path = "/properties/property[name = '";
@@ -148,6 +151,7 @@ HRESULT CExportProperties::SetValue(std::string_view name, const Variant& value)
   if (Failed(hr)) return fail(hr, error);
 
   Variant typed = value;
+  if (!type_node && notes_ != nullptr) notes_->UnknownProperty(name);
   if (type_node) {
     VarType stored_type{};
     hr = TypeFromText(type_node->Text(), &stored_type);
@@ -218,12 +222,16 @@ HRESULT CExportProperties::PutPropertiesXml(const char* xml) {
   if (xml == nullptr) return E_INVALIDARG;
   HRESULT hr = EnsureLoaded();
   if (Failed(hr)) return hr;
-  // Text that does not parse merges nothing, as an empty document would.
   std::optional<xml::Document> input;
   try {
     input = xml::Document::Parse(xml);
-  } catch (const xml::ParseError&) {
-    return S_OK;
+  } catch (const xml::ParseError& error) {
+    return ReportComError(component_, CNXComError(E_FAIL, error.what()), kInvalidValue, kPropertiesXml);
+  }
+  if (std::string root = input->Root().Name(); root != "properties") {
+    return ReportComError(component_,
+                          CNXComError(E_FAIL, "the root element is '" + root + "', not 'properties'"),
+                          kInvalidValue, kPropertiesXml);
   }
   std::vector<xml::Node> properties;
   try {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/cnx_format.h"
+#include "frame/host.h"
 #include "platform/variant.h"
 #include "xml/document.h"
 
@@ -23,7 +24,8 @@ class CExportProperties {
 
   virtual HRESULT GetPropertiesXml(std::string* xml);
   // Merges the host's properties XML into the current settings. A null text
-  // is an invalid argument.
+  // is an invalid argument; a text that does not parse, or whose root is not
+  // "properties", is an invalid value and changes nothing.
   virtual HRESULT PutPropertiesXml(const char* xml);
 
   HRESULT EnsureLoaded();
@@ -44,6 +46,8 @@ class CExportProperties {
   bool ShowHelp() { return Flag("ShowHelp"); }
 
   const ComponentInfo& Component() const { return component_; }
+  // Where names the component does not know are told; may be null.
+  void SetNotes(HostNotes* notes) { notes_ = notes; }
 
  private:
   bool Flag(std::string_view name);
@@ -52,6 +56,7 @@ class CExportProperties {
   HRESULT MergeProperty(const xml::Document& input, xml::Node property);
 
   const ComponentInfo& component_;
+  HostNotes* notes_ = nullptr;
   std::optional<xml::Document> current_;
   std::optional<xml::Document> defaults_;
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "frame/cexport.h"
+#include "frame/incomplete_output.h"
 #include "frame/report_error.h"
 #include "platform/files.h"
 
@@ -38,12 +39,66 @@ std::filesystem::path UnsavedDocumentPath(std::string_view file_name) {
   return std::filesystem::path(pattern) / file_name;
 }
 
+// The path is settled before the logic runs, so that the document can be
+// written out while it is laid out; a failure to make one is the save's to
+// report, after the logic has run.
+std::filesystem::path SavePath(const std::string& destination, bool launch, std::string_view file_name,
+                               std::exception_ptr* failure) {
+  if (!destination.empty()) return destination;
+  if (!launch) return {};
+  try {
+    return UnsavedDocumentPath(file_name);
+  } catch (const std::exception&) {
+    *failure = std::current_exception();
+  }
+  return {};
+}
+
 std::string LogicBoxText(const OfficeLogicError& error) {
   return "Export error: " + std::to_string(error.number) + "\r\nDescription: " + error.description +
          "\r\nSource: " + error.source;
 }
 
+template <typename... Inserts>
+std::string Message(CExport& component, int id, const Inserts&... inserts) {
+  CNXFormat format(component.Info());
+  format.Format(id, inserts...);
+  return format.GetText();
+}
+
+HRESULT WarnAndReport(CExport& component, const std::string& text) {
+  component.Warn(text);
+  ReportError(component.Info(), text);
+  return platform::E_FAIL;
+}
+
+// Keeps what the logic laid out before it failed beside the save path; the
+// empty path when nothing was laid out or it could not be kept.
+std::filesystem::path KeepIncomplete(OfficeDocument& document, const std::filesystem::path& saved) {
+  if (saved.empty() || document.TablesLaidOut() == 0) return {};
+  try {
+    std::filesystem::path kept = IncompleteOutputPath(saved);
+    document.Save(kept, false);
+    return kept;
+  } catch (const std::exception&) {
+    // The logic's failure is the one to report; a copy that cannot be kept
+    // is only not mentioned.
+    return {};
+  }
+}
+
 }  // namespace
+
+HRESULT OfficeStage::ReportLogicFailure(CExport& component, OfficeDocument& document,
+                                        const std::filesystem::path& saved, const OfficeLogicError& failure) {
+  std::filesystem::path kept = KeepIncomplete(document, saved);
+  if (component.Properties().Interactive()) {
+    component.ShowBox(kLogicBoxCaption, LogicBoxText(failure), platform::BoxStyle::kWarning);
+  }
+  std::string text = Message(component, settings_.logic_failed_id) + ": " + failure.description;
+  if (!kept.empty()) text += ". " + Message(component, settings_.incomplete_saved_id, kept.string());
+  return WarnAndReport(component, text);
+}
 
 platform::HRESULT OfficeStage::Run(CExport& component, std::string_view tables_xml, platform::Variant*) {
   CExportProperties& properties = component.Properties();
@@ -55,47 +110,19 @@ platform::HRESULT OfficeStage::Run(CExport& component, std::string_view tables_x
   hr = properties.GetString("Destination", &destination);
   if (platform::Failed(hr)) return hr;
   const bool launch = properties.LaunchApplication();
-  // The path is settled before the logic runs, so that the document can be
-  // written out while it is laid out.
-  std::filesystem::path saved;
   std::exception_ptr path_failure;
-  try {
-    saved = !destination.empty() ? std::filesystem::path(destination)
-            : launch             ? UnsavedDocumentPath(settings_.file_name)
-                                 : std::filesystem::path();
-  } catch (const std::exception&) {
-    path_failure = std::current_exception();
-  }
+  std::filesystem::path saved = SavePath(destination, launch, settings_.file_name, &path_failure);
 
-  std::unique_ptr<OfficeDocument> document = settings_.new_document();
+  std::unique_ptr<OfficeDocument> document = settings_.new_document(component.HostServices());
   std::optional<OfficeLogicError> failure =
       RunLogic(*document, component, std::string(tables_xml), std::move(properties_xml), saved);
-
+  if (failure) return ReportLogicFailure(component, *document, saved, *failure);
   try {
     if (path_failure) std::rethrow_exception(path_failure);
-    if (!saved.empty()) document->Save();
+    if (!saved.empty()) document->Save(saved, true);
   } catch (const std::exception& error) {
-    if (!failure) {
-      CNXFormat format(component.Info());
-      format.Format(settings_.save_failed_id, saved.string());
-      std::string text = format.GetText() + ": " + error.what();
-      component.Warn(text);
-      ReportError(component.Info(), text);
-      return platform::E_FAIL;
-    }
-    saved.clear();
-  }
-
-  if (failure) {
-    if (properties.Interactive()) {
-      component.ShowBox(kLogicBoxCaption, LogicBoxText(*failure), platform::BoxStyle::kWarning);
-    }
-    CNXFormat format(component.Info());
-    format.Format(settings_.logic_failed_id);
-    std::string text = format.GetText() + ": " + failure->description;
-    component.Warn(text);
-    ReportError(component.Info(), text);
-    return platform::E_FAIL;
+    return WarnAndReport(component, Message(component, settings_.save_failed_id, saved.string()) + ": " +
+                                        error.what());
   }
   if (launch && !saved.empty()) component.Launcher().Open(saved);
   return platform::S_OK;

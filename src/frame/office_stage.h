@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "frame/export_stage.h"
+#include "frame/host.h"
 
 namespace tabulo::frame {
 
@@ -31,29 +33,36 @@ class OfficeDocument {
   // OfficeLogicError.
   virtual void Run(IOfficeExport& exporter, std::string& tables_xml, std::string& properties_xml,
                    const std::filesystem::path& save_path) = 0;
-  // Writes the document as it stands at the path given to Run; throws
-  // std::exception on failure (also one met while writing during Run) and
-  // never leaves a partial file at the path.
-  virtual void Save() = 0;
+  // How many tables the logic began to lay out.
+  virtual std::size_t TablesLaidOut() const = 0;
+  // Writes the document as it stands at `path`: the path given to Run or
+  // another name in its folder; an existing file there is replaced only when
+  // `replace` is true. Throws std::exception on failure (also one met while
+  // writing during Run) and never leaves a partial file at the path.
+  virtual void Save(const std::filesystem::path& path, bool replace) = 0;
 };
 
 struct OfficeStageSettings {
-  std::function<std::unique_ptr<OfficeDocument>()> new_document;
+  std::function<std::unique_ptr<OfficeDocument>(const Host& host)> new_document;
   int logic_failed_id;         // "Export script failed" in the component's table
   int save_failed_id;          // "Unable to save the export to '%1!s!'"
+  int incomplete_saved_id;     // "What was laid out before the failure is saved as '%1!s!'"
   std::string_view file_name;  // used when a document must be shown unsaved
 };
 
 // The stage of Docline, Slideline and Sheetline: a new document, the export
-// logic, the save at Destination and the launch. The document is saved even
-// when the logic fails, so what was laid out is not lost; the failure is
-// still reported.
+// logic, the save at Destination and the launch. When the logic fails part-way
+// what was laid out is kept beside the destination (IncompleteOutputPath),
+// never over it; the failure is still reported.
 class OfficeStage final : public ExportStage {
  public:
   explicit OfficeStage(OfficeStageSettings settings) : settings_(std::move(settings)) {}
   platform::HRESULT Run(CExport& component, std::string_view tables_xml, platform::Variant* result) override;
 
  private:
+  platform::HRESULT ReportLogicFailure(CExport& component, OfficeDocument& document,
+                                       const std::filesystem::path& saved, const OfficeLogicError& failure);
+
   OfficeStageSettings settings_;
 };
 

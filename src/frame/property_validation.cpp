@@ -69,6 +69,16 @@ HRESULT CheckDestinationPath(CExport& component) {
   return component.WarnAndFail(info.invalid_path_id, destination);
 }
 
+// A value restored silently is still told to a host that listens.
+HRESULT NoteReplacement(CExport& component, std::string_view property, const std::string& value) {
+  HostNotes* notes = component.HostServices().notes;
+  std::string replacement;
+  if (notes != nullptr && !Failed(component.Properties().GetString(property, &replacement))) {
+    notes->ValueReplaced(property, value, replacement);
+  }
+  return S_OK;
+}
+
 HRESULT CheckVocabulary(CExport& component, const VocabularyRule& rule) {
   CExportProperties& properties = component.Properties();
   std::string value;
@@ -77,7 +87,7 @@ HRESULT CheckVocabulary(CExport& component, const VocabularyRule& rule) {
   if (LookupVocabulary(rule.vocabulary(), value)) return S_OK;
 
   properties.ResetToDefault(rule.property);
-  if (rule.box_id == 0) return S_OK;
+  if (rule.box_id == 0) return NoteReplacement(component, rule.property, value);
   const ComponentInfo& info = component.Info();
   if (properties.Interactive()) {
     CNXFormat box(info);

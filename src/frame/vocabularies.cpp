@@ -89,4 +89,24 @@ std::span<const VocabularyEntry> PresentationStyles() { return kPresentationStyl
 std::span<const VocabularyEntry> PrintingOptions() { return kPrintingOptions; }
 std::span<const VocabularyEntry> ChartImageFormats() { return kChartImageFormats; }
 
+std::span<const VocabularyEntry> PropertyVocabulary(std::string_view property) {
+  struct Named {
+    std::string_view property;
+    std::span<const VocabularyEntry> (*vocabulary)();
+  };
+  static constexpr std::array<Named, 9> kByProperty{{{"ChartCategoryElements", ChartStructures},
+                                                     {"ChartCellItem", ChartCellItems},
+                                                     {"ChartImageFormat", ChartImageFormats},
+                                                     {"ChartSpecialElements", ChartStructures},
+                                                     {"ChartType", ChartTypes},
+                                                     {"DisplayOption", DisplayOptions},
+                                                     {"LayoutStyle", LayoutStyles},
+                                                     {"PresentationStyle", PresentationStyles},
+                                                     {"PrintingOption", PrintingOptions}}};
+  for (const Named& named : kByProperty) {
+    if (named.property == property) return named.vocabulary();
+  }
+  return {};
+}
+
 }  // namespace tabulo::frame

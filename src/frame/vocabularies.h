@@ -26,6 +26,10 @@ std::span<const VocabularyEntry> PresentationStyles();  // "Default" 0 ... "Cust
 std::span<const VocabularyEntry> PrintingOptions();     // "Repeat Axes" 0, "Fit to page" 1, "None" 2
 std::span<const VocabularyEntry> ChartImageFormats();   // "gif" 0, "png" 1, "svg" 2
 
+// The vocabulary a setting's value comes from; empty for a setting that
+// takes free text, a number or a Boolean.
+std::span<const VocabularyEntry> PropertyVocabulary(std::string_view property);
+
 // Codes of texts outside the vocabulary, as the settings define them.
 inline constexpr int kDefaultChartTypeCode = 0;      // clustered column
 inline constexpr int kDefaultChartCellItemCode = 0;  // count

@@ -1,5 +1,6 @@
 #include "html/document_assembly.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "charts/planning/plan_table_charts.h"
@@ -51,7 +52,8 @@ DocumentAssembly::DocumentAssembly(tables::CDocument& document, const CRenderSet
       paint_(paint),
       files_folder_(FilesFolderOf(settings.destination)),
       page_names_(document.Tables() != nullptr ? TablePageNames(*document.Tables())
-                                               : std::vector<std::string>{}) {}
+                                               : std::vector<std::string>{}),
+      pages_folder_(files_folder_.full_path) {}
 
 void DocumentAssembly::Render(CHtmlWriter& writer) {
   if (settings_.layout_style == layout_style::kFrameTableOfContents && !settings_.output_body_only) {
@@ -59,6 +61,7 @@ void DocumentAssembly::Render(CHtmlWriter& writer) {
   } else {
     RenderDocumentPage(writer, false);
   }
+  pages_folder_.Commit();
 }
 
 void DocumentAssembly::RenderDocumentPage(CHtmlWriter& writer, bool in_files_folder) {
@@ -174,6 +177,7 @@ void DocumentAssembly::RenderTables(CHtmlWriter& writer, bool contents_written) 
   } else {
     for (std::size_t i = 0; i < tables->size(); ++i) chosen.push_back(i);
   }
+  tables_to_do_ = chosen.size();
   bool first = true;
   for (std::size_t index : chosen) {
     tables::CTable& table = (*tables)[index];
@@ -214,15 +218,13 @@ void DocumentAssembly::RenderTableBlock(tables::CTable& table, std::string_view 
   }
   if (charts.position == charts::ChartPosition::kAfterGrid) WriteChartItems(charts, chart_output, writer);
   if (single) TopLink(writer);
+  ++tables_done_;
+  if (progress_) progress_(tables_done_, std::max(tables_done_, tables_to_do_));
 }
 
-std::filesystem::path DocumentAssembly::FolderForPages() {
-  if (!folder_ready_) {
-    EnsureFolder(files_folder_.full_path);
-    folder_ready_ = true;
-  }
-  return files_folder_.full_path;
-}
+// The pages and images go to the files folder only once the render is
+// done (StagedFolder).
+std::filesystem::path DocumentAssembly::FolderForPages() { return pages_folder_.Path(); }
 
 std::unique_ptr<CHtmlWriter> DocumentAssembly::PageWriter(const std::filesystem::path& path) {
   auto writer = std::make_unique<CHtmlWriter>(settings_.indent_output);

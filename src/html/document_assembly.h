@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/host.h"
 #include "html/chart_images.h"
 #include "html/chtml_writer.h"
 #include "html/files_folder.h"
 #include "html/render_settings.h"
+#include "html/staged_folder.h"
 #include "tables/cdocument.h"
 
 namespace tabulo::html {
@@ -22,6 +24,8 @@ class DocumentAssembly {
   // The output of a render: the frameset for the frame layout, else the
   // document page.
   void Render(CHtmlWriter& writer);
+  // Told after each table is written, its charts drawn.
+  void OnTableDone(frame::ProgressCallback progress) { progress_ = std::move(progress); }
 
  private:
   void RenderDocumentPage(CHtmlWriter& writer, bool in_files_folder);
@@ -45,7 +49,10 @@ class DocumentAssembly {
   const ChartPainter& paint_;
   FilesFolder files_folder_;
   std::vector<std::string> page_names_;
-  bool folder_ready_ = false;
+  StagedFolder pages_folder_;
+  frame::ProgressCallback progress_;
+  std::size_t tables_done_ = 0;
+  std::size_t tables_to_do_ = 0;
 };
 
 }  // namespace tabulo::html

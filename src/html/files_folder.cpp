@@ -46,9 +46,12 @@ void EnsureFolder(const std::filesystem::path& folder) {
   std::error_code error;
   if (std::filesystem::is_directory(folder, error)) return;
   if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) return;
+  ThrowCannotCreateFolder(folder, error ? error.message() : std::string("not a folder"));
+}
+
+void ThrowCannotCreateFolder(const std::filesystem::path& folder, const std::string& reason) {
   frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(kCannotCreateFolder, folder.string());
-  std::string reason = error ? error.message() : std::string("not a folder");
   throw HtmlError(format.GetText() + ": " + reason);
 }
 

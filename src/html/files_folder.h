@@ -21,6 +21,8 @@ FilesFolder FilesFolderOf(std::string_view destination);
 // Creates the folder (one level) when it is missing. Throws HtmlError with
 // message 2020 and the system's reason.
 void EnsureFolder(const std::filesystem::path& folder);
+// Throws that HtmlError for a folder that cannot be made.
+[[noreturn]] void ThrowCannotCreateFolder(const std::filesystem::path& folder, const std::string& reason);
 
 // The page file name of every table, in document order: the safe name and
 // ".htm"; a name already taken (letter case aside, the contents page

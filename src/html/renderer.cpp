@@ -68,7 +68,9 @@ HRESULT CRenderer::Render(std::string_view tables_xml, const RenderOutput& outpu
     CHtmlWriter writer(settings_.indent_output);
     if (const auto* path = std::get_if<std::filesystem::path>(&output)) writer.OutputToFile(*path);
     if (const auto* stream = std::get_if<std::ostream*>(&output)) writer.OutputToStream(**stream);
-    DocumentAssembly(document, settings_, paint_).Render(writer);
+    DocumentAssembly assembly(document, settings_, paint_);
+    assembly.OnTableDone(progress_);
+    assembly.Render(writer);
     if (std::holds_alternative<std::monostate>(output) && result != nullptr) {
       *result = platform::Variant::FromString(writer.Output());
     }

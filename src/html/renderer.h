@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "frame/export_properties.h"
+#include "frame/host.h"
 #include "html/chart_engine_painter.h"
 #include "html/render_settings.h"
 #include "platform/hresult.h"
@@ -55,10 +56,13 @@ class CRenderer final : public IRenderer {
   CRenderSettings& Settings() { return settings_; }
   // The engine that draws the chart images; the built-in one unless replaced.
   void SetChartPainter(ChartPainter paint) { paint_ = std::move(paint); }
+  // Told after each table of a render: (tables done, tables to render).
+  void SetProgress(frame::ProgressCallback progress) { progress_ = std::move(progress); }
 
  private:
   CRenderSettings settings_;
   ChartPainter paint_ = PaintWithChartEngine;
+  frame::ProgressCallback progress_;
   platform::HRESULT creation_result_;
 };
 

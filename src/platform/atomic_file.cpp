@@ -67,19 +67,19 @@ void AtomicFile::WriteThrough(std::string_view bytes) {
   }
 }
 
-void AtomicFile::Commit(bool replace) {
+void AtomicFile::CommitAs(const fs::path& destination, bool replace) {
   FlushBuffer();
   // The file is complete before it takes the destination's name, so no
   // failure of ours can leave half a file. It is not forced to the disk:
   // an export can be run again, and waiting for the disk would double the
   // time of a large export (the journal of the usual file systems keeps the
   // data of a replaced file ahead of the rename anyway).
-  if (close(std::exchange(fd_, -1)) != 0) ThrowErrno(destination_.string());
+  if (close(std::exchange(fd_, -1)) != 0) ThrowErrno(destination.string());
   if (replace) {
-    if (std::rename(temporary_.c_str(), destination_.c_str()) != 0) ThrowErrno(destination_.string());
+    if (std::rename(temporary_.c_str(), destination.c_str()) != 0) ThrowErrno(destination.string());
   } else {
     // link() fails with EEXIST instead of replacing, unlike rename().
-    if (link(temporary_.c_str(), destination_.c_str()) != 0) ThrowErrno(destination_.string());
+    if (link(temporary_.c_str(), destination.c_str()) != 0) ThrowErrno(destination.string());
     unlink(temporary_.c_str());
   }
   committed_ = true;

@@ -19,7 +19,9 @@ class AtomicFile {
   void Write(std::string_view bytes);
   // Moves the finished file to the destination. With replace false an
   // existing destination is left alone and the commit fails with EEXIST.
-  void Commit(bool replace);
+  void Commit(bool replace) { CommitAs(destination_, replace); }
+  // Moves the finished file to another name in the destination's folder.
+  void CommitAs(const std::filesystem::path& destination, bool replace);
 
  private:
   void FlushBuffer();

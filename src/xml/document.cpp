@@ -20,15 +20,6 @@ std::string TakeString(xmlChar* text) {
   return result;
 }
 
-// A push context keeps the document it built until it is taken away; one
-// left behind (after an error) goes with the context.
-struct ContextDeleter {
-  void operator()(xmlParserCtxtPtr context) const {
-    xmlFreeDoc(context->myDoc);
-    context->myDoc = nullptr;
-    xmlFreeParserCtxt(context);
-  }
-};
 struct XPathContextDeleter {
   void operator()(xmlXPathContextPtr context) const { xmlXPathFreeContext(context); }
 };
@@ -126,20 +117,17 @@ void Node::ReplaceFirstChildWithCData(std::string_view text) {
 
 void Document::Deleter::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
 
-// Parsed in slices (FeedInSlices): lifting the parser's limits instead
+// Parsed in slices (NewSlicedParser): lifting the parser's limits instead
 // would lift the protections against entity expansion with them.
 Document Document::Parse(std::string_view text) {
-  RefuseExternalResources();
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw ParseError("The document is too large.", 0);
-  std::unique_ptr<xmlParserCtxt, ContextDeleter> context(
-      xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr));
-  if (!context) throw std::bad_alloc();
+  SliceSource source{text};
+  ParserContext context = NewSlicedParser(nullptr, source);
   FirstError first;
   CaptureFirstError(context.get(), &first);
   xmlCtxtUseOptions(context.get(), SafeParseOptions());
   // The text is UTF-8 whatever its declaration says (it was decoded on reading).
   xmlSwitchToEncoding(context.get(), xmlFindCharEncodingHandler("UTF-8"));
-  FeedInSlices(context.get(), text);
+  xmlParseDocument(context.get());
   if (context->myDoc == nullptr || context->wellFormed == 0 || context->errNo != 0) {
     throw ParseError(ReasonOf(first), first.line);
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <new>
 
 namespace tabulo::xml {
 namespace {
@@ -19,13 +20,26 @@ void KeepFirstError(void* user_data, xmlErrorPtr error) {
   if (context == nullptr || context->sax == nullptr || error == nullptr) return;
   if (error->level < XML_ERR_ERROR) return;
   auto* sink = static_cast<FirstError*>(context->sax->_private);
-  if (sink == nullptr || !sink->message.empty()) return;
+  const bool fatal = error->level == XML_ERR_FATAL;
+  if (sink == nullptr || sink->fatal || (!sink->message.empty() && !fatal)) return;
   sink->message = error->message != nullptr ? error->message : "";
   while (!sink->message.empty() && (sink->message.back() == '\n' || sink->message.back() == '\r')) {
     sink->message.pop_back();
   }
   sink->line = error->line;
+  sink->column = error->int2;
+  sink->fatal = fatal;
 }
+
+int ReadSlice(void* source, char* buffer, int length) {
+  std::string_view& rest = static_cast<SliceSource*>(source)->rest;
+  const std::size_t size = std::min(rest.size(), static_cast<std::size_t>(length));
+  std::copy_n(rest.data(), size, buffer);
+  rest.remove_prefix(size);
+  return static_cast<int>(size);
+}
+
+int CloseSlices(void*) { return 0; }
 
 }  // namespace
 
@@ -47,23 +61,39 @@ void CaptureFirstError(void* parser_context, FirstError* sink) {
   context->sax->serror = KeepFirstError;
 }
 
-void FeedInSlices(void* parser_context, std::string_view document, const std::function<bool()>& stop) {
-  auto* context = static_cast<xmlParserCtxtPtr>(parser_context);
-  constexpr std::size_t kSlice = 1 << 20;
-  std::size_t offset = 0;
-  bool stopped = false;
-  while (!stopped) {
-    const std::size_t size = std::min(kSlice, document.size() - offset);
-    const bool last = offset + size == document.size();
-    const int status = xmlParseChunk(context, document.data() + offset, static_cast<int>(size), last ? 1 : 0);
-    offset += size;
-    stopped = last || status != 0 || context->disableSAX != 0 || (stop && stop());
-  }
+void ParserContextDeleter::operator()(xmlParserCtxtPtr context) const {
+  xmlFreeDoc(context->myDoc);
+  context->myDoc = nullptr;
+  xmlFreeParserCtxt(context);
+}
+
+ParserContext NewSlicedParser(xmlSAXHandlerPtr sax, SliceSource& source) {
+  RefuseExternalResources();
+  ParserContext context(
+      xmlCreateIOParserCtxt(sax, nullptr, ReadSlice, CloseSlices, &source, XML_CHAR_ENCODING_NONE));
+  if (!context) throw std::bad_alloc();
+  return context;
+}
+
+void RawDocumentDeleter::operator()(xmlDocPtr document) const { xmlFreeDoc(document); }
+
+RawDocument ReadRawDocument(std::string_view bytes, FirstError* error) {
+  RefuseExternalResources();
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (context == nullptr) throw std::bad_alloc();
+  CaptureFirstError(context, error);
+  RawDocument document(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+  const bool well_formed = document && context->wellFormed != 0;
+  xmlFreeParserCtxt(context);
+  if (!well_formed) document.reset();
+  return document;
 }
 
 std::string ReasonOf(const FirstError& error) {
   if (error.message.empty()) return "The document is not well-formed XML.";
-  return error.message + " (line " + std::to_string(error.line) + ")";
+  return error.message + " (line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +
+         ")";
 }
 
 }  // namespace tabulo::xml

@@ -101,16 +101,6 @@ void OnCharacters(void* user_data, const xmlChar* text, int length) {
   Deliver(user_data, [&](SaxHandler& h) { h.Characters(piece); });
 }
 
-// The SAX2 defaults still build a document node to hold the DTD and its
-// entities; the context does not own it, so it is freed here.
-struct ContextDeleter {
-  void operator()(xmlParserCtxtPtr context) const {
-    xmlFreeDoc(context->myDoc);
-    context->myDoc = nullptr;
-    xmlFreeParserCtxt(context);
-  }
-};
-
 class IgnoreEvents final : public SaxHandler {
  public:
   void StartElement(std::string_view, const Attributes&) override {}
@@ -126,7 +116,6 @@ void CheckWellFormed(std::string_view document) {
 }
 
 void ParseSax(std::string_view document, SaxHandler& handler) {
-  RefuseExternalResources();
   xmlSAXHandler sax{};
   xmlSAXVersion(&sax, 2);
   sax.startElementNs = OnStart;
@@ -137,17 +126,15 @@ void ParseSax(std::string_view document, SaxHandler& handler) {
   sax.startElement = nullptr;
   sax.endElement = nullptr;
 
-  if (document.size() > static_cast<std::size_t>(INT32_MAX)) throw ParseError("The document is too large.", 0);
-  std::unique_ptr<xmlParserCtxt, ContextDeleter> context(
-      xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr));
-  if (!context) throw std::bad_alloc();
+  SliceSource source{document};
+  ParserContext context = NewSlicedParser(&sax, source);
   ParseState state{&handler, context.get(), nullptr};
   context->_private = &state;
   FirstError first;
   CaptureFirstError(context.get(), &first);
   xmlCtxtUseOptions(context.get(), SafeParseOptions());
 
-  FeedInSlices(context.get(), document, [&state] { return static_cast<bool>(state.failure); });
+  xmlParseDocument(context.get());
   if (state.failure) std::rethrow_exception(state.failure);
   if (context->wellFormed == 0 || context->errNo != 0) {
     throw ParseError(ReasonOf(first), first.line);

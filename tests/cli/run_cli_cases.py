@@ -2,16 +2,16 @@
 """End-to-end checks of the tabulo command line: settings, exit codes,
 messages and the destination rules, read back with independent tools."""
 
-import argparse
 import fcntl
 import json
 import os
-import shutil
 import subprocess
 import sys
 import time
 import xml.dom.minidom
 import zipfile
+
+from cli_runner import start
 
 MINIMAL_TABLES = """<?xml version="1.0"?>
 <Document Description="Demo">
@@ -35,31 +35,6 @@ MINIMAL_TABLES = """<?xml version="1.0"?>
 """
 
 
-class Runner:
-    def __init__(self, tabulo, work):
-        self.tabulo = tabulo
-        self.work = work
-        self.failures = 0
-
-    def run(self, *args, stdin=None):
-        # A new session has no controlling terminal: questions get the safe answer.
-        return subprocess.run([self.tabulo, *args], input=stdin, capture_output=True, text=True,
-                              timeout=60, start_new_session=True)
-
-    def path(self, name):
-        return os.path.join(self.work, name)
-
-    def write(self, name, text):
-        with open(self.path(name), "w", encoding="utf-8") as stream:
-            stream.write(text)
-        return self.path(name)
-
-    def check(self, name, condition, detail=""):
-        print(("ok   " if condition else "FAIL ") + name + ("" if condition else ": " + detail))
-        if not condition:
-            self.failures += 1
-
-
 def property_value(xml_text, name):
     document = xml.dom.minidom.parseString(xml_text)
     for prop in document.getElementsByTagName("property"):
@@ -77,13 +52,7 @@ def xmllint_accepts(text, work):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--tabulo", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-    shutil.rmtree(options.work, ignore_errors=True)
-    os.makedirs(options.work)
-    r = Runner(options.tabulo, options.work)
+    options, r = start()
     tables = r.write("tables.xml", MINIMAL_TABLES)
 
     result = r.run("--help")
@@ -112,7 +81,8 @@ def main():
     result = r.run("properties", "text", "-s", "Interactive=abc")
     r.check("a word that is no Boolean is refused with its value",
             result.returncode == 1 and result.stderr ==
-            "tabulo: Invalid value abc: Error setting XML property Interactive: Type mismatch.\n", result.stderr)
+            "tabulo: Invalid value abc: Error setting XML property Interactive: Type mismatch.\n"
+            "Interactive takes -1 or 0 (true or false also accepted)\n", result.stderr)
     props = r.write("props.xml", "<properties><property><name>FieldDelimiter</name><type>3</type>"
                     "<value><![CDATA[44]]></value></property><property><name>ShowHelp</name><type>11</type>"
                     "<value><![CDATA[abc]]></value></property></properties>")

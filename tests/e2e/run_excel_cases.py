@@ -12,6 +12,8 @@ A case is a folder holding tables.xml and expected.py, a Python literal dict:
   settings  list of "NAME=VALUE" strings, each given with -s
   error     {"exit": code, "stderr": [texts the error output must contain]};
             without it the export must exit 0 and print the destination
+  saved_as  the file name (beside out.xlsx) where the workbook is read back:
+            a failed export keeps what it laid out under another name
   order     the sheet names of the workbook, in order
   sheets    {sheet name: sheet expectation}
 
@@ -498,6 +500,10 @@ def run_case(tabulo, lint, case_dir, work):
     case_work = os.path.join(work, os.path.basename(case_dir))
     os.makedirs(case_work)
     output, problems = export(tabulo, case_dir, case_work, expected)
+    if "saved_as" in expected:
+        if os.path.exists(output):
+            problems.append("the failed export wrote its destination")
+        output = os.path.join(case_work, expected["saved_as"])
     written = check_workbook(output, expected, problems)
     if written:
         check_package(output, lint, problems)

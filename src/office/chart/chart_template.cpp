@@ -25,20 +25,26 @@ constexpr ZipReadLimits kTemplateLimits{1000, std::size_t{64} << 20, std::size_t
 constexpr std::string_view kContentTypesPart = "[Content_Types].xml";
 constexpr std::string_view kPackageRelationshipsPart = "_rels/.rels";
 
-struct DocumentDeleter {
-  void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using DocumentPtr = std::unique_ptr<xmlDoc, DocumentDeleter>;
+using DocumentPtr = xml::RawDocument;
 
 std::string_view Text(const xmlChar* text) {
   return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
 }
 
-// Parses without loading any DTD or external entity and without network.
+// Parses without loading any DTD or external entity and without network;
+// a part that does not parse reads as an empty one.
 DocumentPtr ParsePart(std::string_view bytes) {
-  xml::RefuseExternalResources();
-  return DocumentPtr(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+  xml::FirstError ignored;
+  return xml::ReadRawDocument(bytes, &ignored);
+}
+
+// The chart part itself must parse; why it does not is the user's to know.
+DocumentPtr ParseChartPart(std::string_view bytes, const std::string& where, const std::string& name) {
+  xml::FirstError error;
+  DocumentPtr document = xml::ReadRawDocument(bytes, &error);
+  if (!document) throw ChartTemplateError(where + " has a chart part that is not well-formed XML: " + name + ": " +
+                                          xml::ReasonOf(error));
+  return document;
 }
 
 std::string AttributeOf(const xmlNode* node, const char* name) {
@@ -145,7 +151,7 @@ ChartType ReadChartTemplateType(const std::filesystem::path& path) {
   for (const std::string& candidate : ChartPartCandidates(entries)) {
     const ZipEntry* part = FindEntry(entries, candidate);
     if (part == nullptr) continue;
-    const DocumentPtr document = ParsePart(part->bytes);
+    const DocumentPtr document = ParseChartPart(part->bytes, where, candidate);
     const xmlNode* root = xmlDocGetRootElement(document.get());
     if (root == nullptr || root->ns == nullptr || Text(root->ns->href) != dml_chart::kNamespace ||
         Text(root->name) != "chartSpace") {

@@ -33,10 +33,7 @@ constexpr std::string_view kWordNamespace = "http://schemas.openxmlformats.org/w
 constexpr std::string_view kRelationshipNamespace =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-struct DocumentDeleter {
-  void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using DocumentPtr = std::unique_ptr<xmlDoc, DocumentDeleter>;
+using DocumentPtr = xml::RawDocument;
 
 std::string_view Text(const xmlChar* text) {
   return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
@@ -169,15 +166,8 @@ class Linter {
 
   void Parse(const ZipEntry& entry) {
     xml::FirstError error;
-    xmlParserCtxtPtr context = xmlNewParserCtxt();
-    if (context == nullptr) throw std::bad_alloc();
-    xml::CaptureFirstError(context, &error);
-    DocumentPtr document(xmlCtxtReadMemory(context, entry.bytes.data(), static_cast<int>(entry.bytes.size()),
-                                           entry.name.c_str(), nullptr,
-                                           XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
-    const bool well_formed = document && context->wellFormed != 0;
-    xmlFreeParserCtxt(context);
-    if (!well_formed || xmlDocGetRootElement(document.get()) == nullptr) {
+    DocumentPtr document = xml::ReadRawDocument(entry.bytes, &error);
+    if (!document || xmlDocGetRootElement(document.get()) == nullptr) {
       Report(entry.name, "not well-formed XML: " + xml::ReasonOf(error));
       return;
     }

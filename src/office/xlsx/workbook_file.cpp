@@ -16,4 +16,9 @@ void WorkbookFile::Commit(bool replace) {
   file_.Commit(replace);
 }
 
+void WorkbookFile::CommitAs(const std::filesystem::path& path, bool replace) {
+  writer_.Finish();
+  file_.CommitAs(path, replace);
+}
+
 }  // namespace tabulo::office

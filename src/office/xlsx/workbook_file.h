@@ -25,6 +25,8 @@ class WorkbookFile {
   // Writes the rest and moves the file into place; an existing file is
   // replaced only when `replace` is true.
   void Commit(bool replace = true);
+  // The same under another name in the path's folder.
+  void CommitAs(const std::filesystem::path& path, bool replace);
 
  private:
   Workbook& workbook_;

@@ -64,10 +64,23 @@ TEST_F(ExportPropertiesTest, EveryComponentHasItsOwnDefaults) {
   }
 }
 
-TEST_F(ExportPropertiesTest, TextThatDoesNotParseChangesNothing) {
-  EXPECT_EQ(text.PutPropertiesXml("<properties><property>"), S_OK);
-  EXPECT_EQ(Value(text, "FieldDelimiter"), "9");
+TEST_F(ExportPropertiesTest, TextThatDoesNotParseIsRefusedWithTheParsersReasonAndChangesNothing) {
+  ASSERT_EQ(text.PutPropertiesXml(Properties(Property("FieldDelimiter", 3, "44")).c_str()), S_OK);
+  EXPECT_EQ(text.PutPropertiesXml("<properties><property>"), E_FAIL);
+  EXPECT_EQ(LastErrorText(),
+            "Invalid value PropertiesXml: Premature end of data in tag property line 1 (line 1, column 23)");
+  EXPECT_EQ(text.PutPropertiesXml(""), E_FAIL);
+  EXPECT_EQ(LastErrorText(), "Invalid value PropertiesXml: Document is empty (line 1, column 1)");
+  EXPECT_EQ(Value(text, "FieldDelimiter"), "44");
   EXPECT_EQ(text.PutPropertiesXml(nullptr), E_INVALIDARG);
+}
+
+TEST_F(ExportPropertiesTest, DocumentWithAnotherRootIsRefused) {
+  EXPECT_EQ(text.PutPropertiesXml("<settings><property><name>FieldDelimiter</name><type>3</type>"
+                                  "<value>44</value></property></settings>"),
+            E_FAIL);
+  EXPECT_EQ(LastErrorText(), "Invalid value PropertiesXml: the root element is 'settings', not 'properties'");
+  EXPECT_EQ(Value(text, "FieldDelimiter"), "9");
 }
 
 TEST_F(ExportPropertiesTest, SkipsEntriesWithoutTypeAndIgnoresUnknownNames) {

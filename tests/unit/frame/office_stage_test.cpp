@@ -29,6 +29,7 @@ using testing::TempFolder;
 // request, before or after laying out.
 struct Script {
   std::optional<OfficeLogicError> logic_error;
+  std::size_t tables_before_error = 1;
   bool save_fails = false;
   std::string seen_tables;
   std::string seen_properties;
@@ -47,10 +48,13 @@ class FakeDocument : public OfficeDocument {
     content_ = "laid out " + tables_xml;
     if (script_.logic_error) throw *script_.logic_error;
   }
-  void Save() override {
-    script_.saves.push_back(save_path_);
+  std::size_t TablesLaidOut() const override { return script_.tables_before_error; }
+  void Save(const std::filesystem::path& path, bool replace) override {
+    script_.saves.push_back(path);
     if (script_.save_fails) throw std::runtime_error("disk full");
-    std::ofstream(save_path_) << content_;
+    EXPECT_EQ(path.parent_path(), save_path_.parent_path());
+    if (!replace && std::filesystem::exists(path)) throw std::runtime_error("exists");
+    std::ofstream(path) << content_;
   }
 
  private:
@@ -78,8 +82,8 @@ struct Fixture {
     Host host;
     host.prompter = with_prompter ? &prompter : nullptr;
     host.launcher = &launcher;
-    OfficeStageSettings settings{[this] { return std::make_unique<FakeDocument>(script); }, 1011, 2101,
-                                 "Tables.xlsx"};
+    OfficeStageSettings settings{[this](const Host&) { return std::make_unique<FakeDocument>(script); }, 1011,
+                                 2101, 2102, "Tables.xlsx"};
     component = std::make_unique<CExport>(Component(ComponentKind::kSheetline),
                                           std::make_unique<OfficeStage>(std::move(settings)), std::move(host));
   }
@@ -124,23 +128,47 @@ TEST(OfficeStageTest, WithoutDestinationNothingIsWrittenUnlessItIsToBeShown) {
   EXPECT_EQ(shown.launcher.opened[0], saved);
 }
 
-TEST(OfficeStageTest, LogicFailureIsReportedAndWhatWasLaidOutIsStillSaved) {
+TEST(OfficeStageTest, PartWayFailureKeepsWhatWasLaidOutBesideTheDestination) {
   TempFolder folder;
   Fixture fixture(true);
   fixture.script.logic_error = OfficeLogicError{1004, "CRenderTable.Render", "Failed to load table XML: oops"};
   std::string destination = folder.File("out.xlsx");
+  std::ofstream(destination) << "the user's workbook";
+  std::ofstream(folder.File("out (incomplete).xlsx")) << "an earlier copy";
   EXPECT_EQ(fixture.Export(Properties(Property("Destination", 8, destination) + Property("Interactive", 11, "-1") +
                                       Property("LaunchApplication", 11, "-1"))),
             E_FAIL);
-  EXPECT_EQ(LastErrorText(), "Export script failed: Failed to load table XML: oops");
-  EXPECT_EQ(ReadFile(destination), "laid out <Document/>");
+  std::string kept = folder.File("out (incomplete 2).xlsx");
+  const std::string error = LastErrorText();
+  EXPECT_EQ(error, "Export script failed: Failed to load table XML: oops. What was laid out before the failure is "
+                   "saved as '" + kept + "'");
+  EXPECT_EQ(ReadFile(destination), "the user's workbook");
+  EXPECT_EQ(ReadFile(folder.File("out (incomplete).xlsx")), "an earlier copy");
+  EXPECT_EQ(ReadFile(kept), "laid out <Document/>");
   EXPECT_TRUE(fixture.launcher.opened.empty());
-  ASSERT_EQ(fixture.prompter.shown.size(), 2u);
-  EXPECT_EQ(fixture.prompter.shown[0].caption, "Tabulo Export");
-  EXPECT_EQ(fixture.prompter.shown[0].text,
+  // The replace question first (answered Yes), then the logic's two boxes.
+  ASSERT_EQ(fixture.prompter.shown.size(), 3u);
+  EXPECT_EQ(fixture.prompter.shown[1].caption, "Tabulo Export");
+  EXPECT_EQ(fixture.prompter.shown[1].text,
             "Export error: 1004\r\nDescription: Failed to load table XML: oops\r\nSource: CRenderTable.Render");
-  EXPECT_EQ(fixture.prompter.shown[1].caption, "Tabulo Excel Export");
-  EXPECT_EQ(fixture.prompter.shown[1].text, "Export script failed: Failed to load table XML: oops");
+  EXPECT_EQ(fixture.prompter.shown[2].caption, "Tabulo Excel Export");
+  EXPECT_EQ(fixture.prompter.shown[2].text, error);
+}
+
+TEST(OfficeStageTest, FailureBeforeAnyTableWritesNothing) {
+  TempFolder folder;
+  Fixture fixture;
+  fixture.script.logic_error = OfficeLogicError{1004, "CRenderTable.Render", "Failed to load table XML: oops"};
+  fixture.script.tables_before_error = 0;
+  std::string destination = folder.File("out.xlsx");
+  std::ofstream(destination) << "the user's workbook";
+  EXPECT_EQ(fixture.Export(Properties(Property("Destination", 8, destination) +
+                                      Property("OverwriteOutput", 11, "-1"))),
+            E_FAIL);
+  EXPECT_EQ(LastErrorText(), "Export script failed: Failed to load table XML: oops");
+  EXPECT_TRUE(fixture.script.saves.empty());
+  EXPECT_EQ(ReadFile(destination), "the user's workbook");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(OfficeStageTest, SaveFailureFailsTheExportWithTheReason) {

@@ -100,7 +100,7 @@ TEST_F(PackageLintTest, PartsWithoutContentTypeOrNotWellFormed) {
   const std::vector<LintFinding> findings = Findings();
   ASSERT_EQ(findings.size(), 2U);
   EXPECT_EQ(findings[0],
-            (LintFinding{"docProps/core.xml", "not well-formed XML: PCDATA invalid Char value 1 (line 2)"}));
+            (LintFinding{"docProps/core.xml", "not well-formed XML: PCDATA invalid Char value 1 (line 2, column 302)"}));
   EXPECT_EQ(findings[1], (LintFinding{"xl/media/image1.png", "no content type"}));
 }
 

@@ -169,6 +169,19 @@ TEST_F(ChartTemplateTest, BrokenFilesAreReported) {
   EXPECT_EQ(chart.Type(), ChartType::kLine);
 }
 
+TEST_F(ChartTemplateTest, AChartPartThatDoesNotParseIsReportedWithTheParsersReason) {
+  try {
+    ReadChartTemplateType(Write("<c:chartSpace xmlns:c='urn:c'>\n<c:chart>"));
+    FAIL() << "a cut-off chart part was accepted";
+  } catch (const ChartTemplateError& error) {
+    EXPECT_NE(std::string(error.what())
+                  .find("has a chart part that is not well-formed XML: chart/chart.xml: Premature end of data in "
+                        "tag chart line 2 (line 2, column 10)"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
 TEST_F(ChartTemplateTest, ExternalEntitiesAreNotLoaded) {
   const std::string secret = folder_.File("secret.txt");
   tabulo::testing::WriteFile(secret, "<c:pieChart/>");
