@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "command_support.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,14 +20,6 @@
 #include "xml/document.h"
 
 namespace tabulo::cli {
-namespace {
-
-using platform::HRESULT;
-
-// A failure already told to the user; carries the exit code.
-struct CommandFailed {
-  int exit_code;
-};
 
 void Check(HRESULT hr) {
   if (platform::Succeeded(hr)) return;
@@ -50,6 +44,8 @@ std::string ReadAll(const std::string& file) {
   text << stream.rdbuf();
   return text.str();
 }
+
+namespace {
 
 std::string EscapeText(std::string_view text) {
   std::string escaped;
@@ -105,6 +101,8 @@ void PutProperty(frame::IExport& component, std::string_view name, std::string_v
   Check(component.put_PropertiesXml(SinglePropertyXml(name, value).c_str()));
 }
 
+}  // namespace
+
 void ApplySettings(frame::IExport& component, const SettingsOptions& options) {
   if (options.properties_file) Check(component.put_PropertiesXml(ReadAll(*options.properties_file).c_str()));
   if (options.interactive) PutProperty(component, "Interactive", "-1");
@@ -120,6 +118,8 @@ frame::ComponentKind ComponentOf(const std::string& name) {
   if (!kind) Fail("unknown component '" + name + "' (html, word, powerpoint, excel or text)", kExitUsage);
   return *kind;
 }
+
+namespace {
 
 std::string Destination(frame::CExport& component) {
   std::string destination;
