@@ -4,7 +4,7 @@
 #include <set>
 #include <system_error>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "html/chtml_writer.h"
 #include "platform/files.h"
@@ -46,7 +46,7 @@ void EnsureFolder(const std::filesystem::path& folder) {
   std::error_code error;
   if (std::filesystem::is_directory(folder, error)) return;
   if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) return;
-  frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+  frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(kCannotCreateFolder, folder.string());
   std::string reason = error ? error.message() : std::string("not a folder");
   throw HtmlError(format.GetText() + ": " + reason);

@@ -273,12 +273,35 @@ def case_c_host(args, env):
     check("Textline.Export.1" in run.stdout, "the C host reads the error source: " + run.stdout)
 
 
+def case_message_override(args, env):
+    """The override file beside the host's executable names the message
+    folder; removed, the registry store is asked again."""
+    host = os.path.join(args.work, "host")
+    os.makedirs(host)
+    shutil.copy(args.tabulo, host)
+    broken = os.path.join(args.work, "broken.xml")
+    open(broken, "w").write("<Document><Tables>")
+    override = os.path.join(host, "Varkel.reg")
+    text = ("\ufeffWindows Registry Editor Version 5.00\r\n\r\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\Common\\KV Messages]\r\n"
+            "\"Location\"=\"%s\"\r\n\r\n" % args.message_files)
+    open(override, "wb").write(text.encode("utf-16-le"))
+    command = [os.path.join(host, "tabulo"), "render", broken]
+    run = subprocess.run(command, env=env, capture_output=True, text=True)
+    check(run.returncode == 1 and run.stderr.startswith("tabulo: Library says: "),
+          "the message comes from the library the override file names: " + run.stderr)
+    os.remove(override)
+    run = subprocess.run(command, env=env, capture_output=True, text=True)
+    check(run.stderr.startswith("tabulo: An error occurred while parsing the Tables XML"),
+          "without the override file the string table answers: " + run.stderr)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("--tabulo", "--lib-dir", "--work", "--example", "--c-host"):
+    for name in ("--tabulo", "--lib-dir", "--work", "--example", "--c-host", "--message-files"):
         parser.add_argument(name, required=True)
     args = parser.parse_args()
-    for name in ("tabulo", "lib_dir", "work", "example", "c_host"):
+    for name in ("tabulo", "lib_dir", "work", "example", "c_host", "message_files"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
     shutil.rmtree(args.work, ignore_errors=True)
     for folder in ("ctypes", "tabulo", "module", "builtin"):
@@ -297,6 +320,7 @@ def main():
     case_unavailable(args)
     case_module_command(args, env)
     case_c_host(args, env)
+    case_message_override(args, env)
     if failures:
         print("%d failure(s)" % len(failures))
         return 1
