@@ -43,26 +43,26 @@ HRESULT InvokeArguments::Value(std::uint32_t index, platform::Variant* value) co
   return platform::Failed(hr) ? Mismatch(index, hr) : hr;
 }
 
-HRESULT InvokeArguments::Text(std::uint32_t index, std::string* text) const {
+HRESULT InvokeArguments::Converted(std::uint32_t index, platform::VarType type, platform::Variant* converted) const {
   platform::Variant value;
   HRESULT hr = Value(index, &value);
   if (platform::Failed(hr)) return hr;
+  hr = platform::ChangeType(value, type, *converted);
+  return platform::Failed(hr) ? Mismatch(index, hr) : hr;
+}
+
+HRESULT InvokeArguments::Text(std::uint32_t index, std::string* text) const {
   platform::Variant converted;
-  hr = platform::ChangeType(value, platform::VarType::Bstr, converted);
-  if (platform::Failed(hr)) return Mismatch(index, hr);
-  *text = converted.string();
-  return platform::S_OK;
+  HRESULT hr = Converted(index, platform::VarType::Bstr, &converted);
+  if (platform::Succeeded(hr)) *text = converted.string();
+  return hr;
 }
 
 HRESULT InvokeArguments::Integer(std::uint32_t index, std::int32_t* number) const {
-  platform::Variant value;
-  HRESULT hr = Value(index, &value);
-  if (platform::Failed(hr)) return hr;
   platform::Variant converted;
-  hr = platform::ChangeType(value, platform::VarType::I4, converted);
-  if (platform::Failed(hr)) return Mismatch(index, hr);
-  *number = converted.i4();
-  return platform::S_OK;
+  HRESULT hr = Converted(index, platform::VarType::I4, &converted);
+  if (platform::Succeeded(hr)) *number = converted.i4();
+  return hr;
 }
 
 HRESULT InvokeResult(HRESULT hr, EXCEPINFO* exception) {

@@ -32,6 +32,7 @@ class InvokeArguments {
 
  private:
   const VARIANT* At(std::uint32_t index) const;
+  platform::HRESULT Converted(std::uint32_t index, platform::VarType type, platform::Variant* converted) const;
   platform::HRESULT Mismatch(std::uint32_t index, platform::HRESULT hr) const;
 
   const DISPPARAMS* params_;

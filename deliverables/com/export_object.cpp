@@ -4,6 +4,7 @@
 
 #include "com/abi_types.h"
 #include "com/com_interface.h"
+#include "com/com_object.h"
 #include "com/dispatch_slots.h"
 #include "com/dispatch_support.h"
 #include "frame/vocabularies.h"
@@ -41,37 +42,14 @@ HRESULT ReturnText(const std::string& text, BSTR* out) {
   return *out == nullptr ? platform::E_OUTOFMEMORY : platform::S_OK;
 }
 
-class ExportObject {
+class ExportObject final : public ComObject<ExportObject> {
  public:
   ExportObject(ComModule& module, std::unique_ptr<frame::CExport> component)
-      : module_(module), component_(std::move(component)) {
+      : ComObject(module, component->Info().interface_id), component_(std::move(component)) {
     interface_.lpVtbl = component_->Info().is_office ? &kOfficeVtbl : &kVtbl;
-    module_.Lock();
   }
-  ExportObject(const ExportObject&) = delete;
-  ExportObject& operator=(const ExportObject&) = delete;
-  ~ExportObject() { module_.Unlock(); }
 
   IUnknown* Interface() { return reinterpret_cast<IUnknown*>(&interface_); }
-
-  HRESULT QueryInterface(const IID* iid, void** out) {
-    if (out == nullptr) return platform::E_POINTER;
-    *out = nullptr;
-    if (iid == nullptr) return platform::E_POINTER;
-    platform::Guid id = FromAbi(*iid);
-    if (id != kIUnknownId && id != kIDispatchId && id != component_->Info().interface_id) {
-      return platform::E_NOINTERFACE;
-    }
-    AddRef();
-    *out = Interface();
-    return platform::S_OK;
-  }
-  std::uint32_t AddRef() { return refs_.fetch_add(1) + 1; }
-  std::uint32_t Release() {
-    std::uint32_t count = refs_.fetch_sub(1) - 1;
-    if (count == 0) std::unique_ptr<ExportObject> last_reference(this);
-    return count;
-  }
 
   HRESULT GetPropertiesXml(BSTR* xml) {
     if (xml == nullptr) return platform::E_POINTER;
@@ -143,13 +121,14 @@ class ExportObject {
   HRESULT InvokeMember(DISPID dispid, std::uint16_t flags, const InvokeArguments& arguments, VARIANT* result) {
     bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
     if (dispid == kPropertiesXml) return put ? PutText(arguments, &frame::IExport::put_PropertiesXml) : GetXml(result);
-    if (dispid == kExport) return InvokeExport(arguments, result);
+    if (dispid == kExport) return InvokeTextToValue(arguments, &frame::CExport::Export, result);
     if (!component_->Info().is_office) return platform::DISP_E_MEMBERNOTFOUND;
     switch (dispid) {
       case kCopyHtmlToClipboard: return PutText(arguments, &frame::IOfficeExport::CopyHTMLToClipboard);
       case kGetTextFromHtml: return InvokeGetText(arguments, result);
       case kExportLcid: return put ? PutLcid(arguments) : GetNumber(&frame::CExport::get_ExportLCID, result);
-      case kConvertLocaleStringToDouble: return InvokeConvert(arguments, result);
+      case kConvertLocaleStringToDouble:
+        return InvokeTextToValue(arguments, &frame::CExport::ConvertLocaleStringToDouble, result);
       case kGetErrorCode: return GetNumber(&frame::CExport::GetErrorCode, result);
       default: return platform::DISP_E_MEMBERNOTFOUND;
     }
@@ -166,12 +145,14 @@ class ExportObject {
     HRESULT hr = component_->get_PropertiesXml(&xml);
     return platform::Failed(hr) ? hr : SetResult(result, Variant::FromString(std::move(xml)));
   }
-  HRESULT InvokeExport(const InvokeArguments& arguments, VARIANT* result) {
+  // Export and ConvertLocaleStringToDouble: a text in, a value out.
+  template <typename Member>
+  HRESULT InvokeTextToValue(const InvokeArguments& arguments, Member member, VARIANT* result) {
     std::string text;
     HRESULT hr = arguments.Text(0, &text);
     if (platform::Failed(hr)) return hr;
     Variant value;
-    hr = component_->Export(text.c_str(), &value);
+    hr = ((*component_).*member)(text.c_str(), &value);
     return platform::Failed(hr) ? hr : SetResult(result, value);
   }
   HRESULT InvokeGetText(const InvokeArguments& arguments, VARIANT* result) {
@@ -194,23 +175,12 @@ class ExportObject {
     HRESULT hr = ((*component_).*member)(&number);
     return platform::Failed(hr) ? hr : SetResult(result, Variant::FromI4(number));
   }
-  HRESULT InvokeConvert(const InvokeArguments& arguments, VARIANT* result) {
-    std::string text;
-    HRESULT hr = arguments.Text(0, &text);
-    if (platform::Failed(hr)) return hr;
-    Variant value;
-    hr = component_->ConvertLocaleStringToDouble(text.c_str(), &value);
-    return platform::Failed(hr) ? hr : SetResult(result, value);
-  }
-
   static ExportObject& Of(IExport* self) { return ObjectOf<ExportObject, IExportVtbl>(self); }
   static IExportVtbl MakeVtbl(bool office);
   static const IExportVtbl kVtbl;
   static const IExportVtbl kOfficeVtbl;
 
   ComInterface<IExportVtbl, ExportObject> interface_{nullptr, this};
-  std::atomic<std::uint32_t> refs_{1};
-  ComModule& module_;
   std::unique_ptr<frame::CExport> component_;
 };
 

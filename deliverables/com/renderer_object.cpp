@@ -4,6 +4,7 @@
 
 #include "com/abi_types.h"
 #include "com/com_interface.h"
+#include "com/com_object.h"
 #include "com/dispatch_slots.h"
 #include "com/dispatch_support.h"
 #include "html/renderer.h"
@@ -17,31 +18,11 @@ namespace {
 using platform::HRESULT;
 using platform::Variant;
 
-class RendererObject {
+class RendererObject final : public ComObject<RendererObject> {
  public:
-  explicit RendererObject(ComModule& module) : module_(module) { module_.Lock(); }
-  RendererObject(const RendererObject&) = delete;
-  RendererObject& operator=(const RendererObject&) = delete;
-  ~RendererObject() { module_.Unlock(); }
+  explicit RendererObject(ComModule& module) : ComObject(module, html::kIRendererId) {}
 
   IUnknown* Interface() { return reinterpret_cast<IUnknown*>(&interface_); }
-
-  HRESULT QueryInterface(const IID* iid, void** out) {
-    if (out == nullptr) return platform::E_POINTER;
-    *out = nullptr;
-    if (iid == nullptr) return platform::E_POINTER;
-    platform::Guid id = FromAbi(*iid);
-    if (id != kIUnknownId && id != kIDispatchId && id != html::kIRendererId) return platform::E_NOINTERFACE;
-    AddRef();
-    *out = Interface();
-    return platform::S_OK;
-  }
-  std::uint32_t AddRef() { return refs_.fetch_add(1) + 1; }
-  std::uint32_t Release() {
-    std::uint32_t count = refs_.fetch_sub(1) - 1;
-    if (count == 0) std::unique_ptr<RendererObject> last_reference(this);
-    return count;
-  }
 
   HRESULT GetIdsOfNames(OLECHAR** names, std::uint32_t count, DISPID* ids) {
     return IdsOfNames(names, count, ids, [](std::string_view name) { return html::RendererDispId(name); });
@@ -92,8 +73,6 @@ class RendererObject {
   static const IDispatchVtbl kVtbl;
 
   ComInterface<IDispatchVtbl, RendererObject> interface_{&kVtbl, this};
-  std::atomic<std::uint32_t> refs_{1};
-  ComModule& module_;
   html::CRenderer renderer_;
 };
 

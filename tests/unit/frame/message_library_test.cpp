@@ -12,6 +12,7 @@
 #include "platform/registry_store.h"
 #include "platform/thread_locale.h"
 #include "support/temp_folder.h"
+#include "support/utf16_file.h"
 
 namespace tabulo::frame {
 namespace {
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMessagesKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\Common\\KV Messages";
 const fs::path kMessageFiles = TABULO_MESSAGE_FILES_DIR;
 
-std::string Utf16File(std::string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : text) {
-    bytes += c;
-    bytes += '\0';
-  }
-  return bytes;
-}
+using testing::Utf16File;
 
 std::string OverrideFile(std::string_view body) {
   return Utf16File("Windows Registry Editor Version 5.00\r\n\r\n" + std::string(body));

@@ -8,18 +8,12 @@
 
 #include "platform/registry_text.h"
 #include "support/temp_folder.h"
+#include "support/utf16_file.h"
 
 namespace tabulo::platform {
 namespace {
 
-std::string Utf16File(std::string_view ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : ascii) {
-    bytes += c;
-    bytes += '\0';
-  }
-  return bytes;
-}
+using testing::Utf16File;
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
 
