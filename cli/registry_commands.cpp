@@ -43,7 +43,8 @@ std::string Destination(frame::IExport& component) {
   std::string xml;
   Check(component.get_PropertiesXml(&xml));
   xml::Document properties = xml::Document::Parse(xml);
-  std::optional<xml::Node> value = properties.SelectSingleNode("/properties/property[name='Destination']/value");
+  std::optional<xml::Node> value =
+      properties.SelectSingleNode("/properties/property[name='Destination']/value");
   return value ? value->Text() : std::string();
 }
 
@@ -63,8 +64,8 @@ int RunFormats() {
     platform::RegistryTree registry = ReadRegistry();
     for (const std::string& subkey : registry.Subkeys(kTableExports)) {
       std::string key = std::string(kTableExports) + "\\" + subkey;
-      std::cout << subkey << '\t' << TextValue(registry, key, "") << '\t' << TextValue(registry, key, "ClassId")
-                << '\n';
+      std::cout << subkey << '\t' << TextValue(registry, key, "") << '\t'
+                << TextValue(registry, key, "ClassId") << '\n';
     }
     return kExitOk;
   } catch (const CommandFailed& failure) {

@@ -15,7 +15,8 @@ namespace tabulo::com {
 template <typename Derived>
 class ComObject {
  public:
-  ComObject(ComModule& module, const platform::Guid& interface_id) : module_(module), interface_id_(interface_id) {
+  ComObject(ComModule& module, const platform::Guid& interface_id)
+      : module_(module), interface_id_(interface_id) {
     module_.Lock();
   }
   ComObject(const ComObject&) = delete;

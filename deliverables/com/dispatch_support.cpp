@@ -43,7 +43,8 @@ HRESULT InvokeArguments::Value(std::uint32_t index, platform::Variant* value) co
   return platform::Failed(hr) ? Mismatch(index, hr) : hr;
 }
 
-HRESULT InvokeArguments::Converted(std::uint32_t index, platform::VarType type, platform::Variant* converted) const {
+HRESULT InvokeArguments::Converted(std::uint32_t index, platform::VarType type,
+                                   platform::Variant* converted) const {
   platform::Variant value;
   HRESULT hr = Value(index, &value);
   if (platform::Failed(hr)) return hr;

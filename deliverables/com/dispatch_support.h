@@ -21,7 +21,8 @@ platform::HRESULT IdsOfNames(OLECHAR** names, std::uint32_t count, DISPID* ids, 
 // The arguments of one Invoke call, by their declared position.
 class InvokeArguments {
  public:
-  InvokeArguments(const DISPPARAMS* params, std::uint32_t* arg_error) : params_(params), arg_error_(arg_error) {}
+  InvokeArguments(const DISPPARAMS* params, std::uint32_t* arg_error)
+      : params_(params), arg_error_(arg_error) {}
 
   std::uint32_t Count() const { return params_ == nullptr ? 0 : params_->cArgs; }
   // Whether argument `index` is given (an omitted optional one is not).
@@ -32,7 +33,8 @@ class InvokeArguments {
 
  private:
   const VARIANT* At(std::uint32_t index) const;
-  platform::HRESULT Converted(std::uint32_t index, platform::VarType type, platform::Variant* converted) const;
+  platform::HRESULT Converted(std::uint32_t index, platform::VarType type,
+                              platform::Variant* converted) const;
   platform::HRESULT Mismatch(std::uint32_t index, platform::HRESULT hr) const;
 
   const DISPPARAMS* params_;

@@ -17,8 +17,8 @@ struct ExportIdentity {
   frame::ComponentKind kind;
   platform::Guid type_library_id;
   std::string type_library_name;
-  std::string description;        // "Ostra Tabulo Text Export Class"
-  std::string table_export_key;   // "kvTextExport"
+  std::string description;       // "Ostra Tabulo Text Export Class"
+  std::string table_export_key;  // "kvTextExport"
 };
 
 // The class-map entry of the component's Export class.

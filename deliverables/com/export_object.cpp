@@ -27,7 +27,8 @@ enum DispId : DISPID {
 };
 
 constexpr std::array<std::string_view, 7> kMemberNames = {
-    "PropertiesXml", "Export", "CopyHTMLToClipboard", "GetTextFromHTML", "ExportLCID", "ConvertLocaleStringToDouble",
+    "PropertiesXml",   "Export",     "CopyHTMLToClipboard",
+    "GetTextFromHTML", "ExportLCID", "ConvertLocaleStringToDouble",
     "GetErrorCode"};
 
 HRESULT TextArgument(BSTR text, std::string* out) {
@@ -109,8 +110,8 @@ class ExportObject final : public ComObject<ExportObject> {
     });
   }
 
-  HRESULT Invoke(DISPID dispid, std::uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                 std::uint32_t* arg_error) {
+  HRESULT Invoke(DISPID dispid, std::uint16_t flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, std::uint32_t* arg_error) {
     platform::ClearErrorInfo();
     if (result != nullptr) *result = VARIANT{};
     InvokeArguments arguments(params, arg_error);
@@ -118,19 +119,26 @@ class ExportObject final : public ComObject<ExportObject> {
   }
 
  private:
-  HRESULT InvokeMember(DISPID dispid, std::uint16_t flags, const InvokeArguments& arguments, VARIANT* result) {
+  HRESULT InvokeMember(DISPID dispid, std::uint16_t flags, const InvokeArguments& arguments,
+                       VARIANT* result) {
     bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
-    if (dispid == kPropertiesXml) return put ? PutText(arguments, &frame::IExport::put_PropertiesXml) : GetXml(result);
+    if (dispid == kPropertiesXml)
+      return put ? PutText(arguments, &frame::IExport::put_PropertiesXml) : GetXml(result);
     if (dispid == kExport) return InvokeTextToValue(arguments, &frame::CExport::Export, result);
     if (!component_->Info().is_office) return platform::DISP_E_MEMBERNOTFOUND;
     switch (dispid) {
-      case kCopyHtmlToClipboard: return PutText(arguments, &frame::IOfficeExport::CopyHTMLToClipboard);
-      case kGetTextFromHtml: return InvokeGetText(arguments, result);
-      case kExportLcid: return put ? PutLcid(arguments) : GetNumber(&frame::CExport::get_ExportLCID, result);
+      case kCopyHtmlToClipboard:
+        return PutText(arguments, &frame::IOfficeExport::CopyHTMLToClipboard);
+      case kGetTextFromHtml:
+        return InvokeGetText(arguments, result);
+      case kExportLcid:
+        return put ? PutLcid(arguments) : GetNumber(&frame::CExport::get_ExportLCID, result);
       case kConvertLocaleStringToDouble:
         return InvokeTextToValue(arguments, &frame::CExport::ConvertLocaleStringToDouble, result);
-      case kGetErrorCode: return GetNumber(&frame::CExport::GetErrorCode, result);
-      default: return platform::DISP_E_MEMBERNOTFOUND;
+      case kGetErrorCode:
+        return GetNumber(&frame::CExport::GetErrorCode, result);
+      default:
+        return platform::DISP_E_MEMBERNOTFOUND;
     }
   }
 
@@ -192,7 +200,9 @@ IExportVtbl ExportObject::MakeVtbl(bool office) {
   table.Export = [](IExport* self, BSTR tables, VARIANT* result) { return Of(self).Export(tables, result); };
   if (!office) return table;
   table.CopyHTMLToClipboard = [](IExport* self, BSTR html) { return Of(self).CopyHtmlToClipboard(html); };
-  table.GetTextFromHTML = [](IExport* self, BSTR html, BSTR* text) { return Of(self).GetTextFromHtml(html, text); };
+  table.GetTextFromHTML = [](IExport* self, BSTR html, BSTR* text) {
+    return Of(self).GetTextFromHtml(html, text);
+  };
   table.get_ExportLCID = [](IExport* self, std::int32_t* lcid) { return Of(self).GetExportLcid(lcid); };
   table.put_ExportLCID = [](IExport* self, std::int32_t lcid) { return Of(self).PutExportLcid(lcid); };
   table.ConvertLocaleStringToDouble = [](IExport* self, BSTR text, VARIANT* result) {

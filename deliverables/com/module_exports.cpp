@@ -8,15 +8,20 @@ using tabulo::com::TheModule;
 
 extern "C" {
 
-__attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID* clsid, const IID* iid, void** out) {
+__attribute__((visibility("default"))) HRESULT DllGetClassObject(const CLSID* clsid, const IID* iid,
+                                                                 void** out) {
   return TheModule().GetClassObject(clsid, iid, out);
 }
 
 __attribute__((visibility("default"))) HRESULT DllCanUnloadNow(void) { return TheModule().CanUnloadNow(); }
 
-__attribute__((visibility("default"))) HRESULT DllRegisterServer(void) { return TheModule().RegisterServer(); }
+__attribute__((visibility("default"))) HRESULT DllRegisterServer(void) {
+  return TheModule().RegisterServer();
+}
 
-__attribute__((visibility("default"))) HRESULT DllUnregisterServer(void) { return TheModule().UnregisterServer(); }
+__attribute__((visibility("default"))) HRESULT DllUnregisterServer(void) {
+  return TheModule().UnregisterServer();
+}
 
 __attribute__((visibility("default"))) HRESULT TabuloGetErrorInfo(TabuloErrorInfo* info) {
   if (info == nullptr) return tabulo::platform::E_POINTER;
@@ -28,5 +33,4 @@ __attribute__((visibility("default"))) HRESULT TabuloGetErrorInfo(TabuloErrorInf
   info->interface_id = tabulo::com::ToAbi(error->interface_id);
   return tabulo::platform::S_OK;
 }
-
 }

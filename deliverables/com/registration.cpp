@@ -15,8 +15,10 @@ constexpr std::string_view kTableExports = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel
 constexpr std::string_view kControlStatus = "131473";
 constexpr std::string_view kVersion = "1.0";
 constexpr std::string_view kDispatchProxy = "{00020424-0000-0000-C000-000000000046}";
-const platform::Guid kSafeForScripting{0x7DD95801, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}};
-const platform::Guid kSafeForInitializing{0x7DD95802, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}};
+const platform::Guid kSafeForScripting{
+    0x7DD95801, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}};
+const platform::Guid kSafeForInitializing{
+    0x7DD95802, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}};
 
 std::string ClassKey(const platform::Guid& class_id) {
   return std::string(kClassesRoot) + "CLSID\\" + class_id.ToString();
@@ -43,8 +45,8 @@ void WriteControlKeys(RegistryTree& tree, const std::string& key, const std::str
   SetDefault(tree, key + "\\MiscStatus\\1", kControlStatus);
 }
 
-void WriteClassKey(RegistryTree& tree, const ClassRegistrationEntry& entry, const ModuleRegistration& registration,
-                   const std::string& module_path) {
+void WriteClassKey(RegistryTree& tree, const ClassRegistrationEntry& entry,
+                   const ModuleRegistration& registration, const std::string& module_path) {
   std::string key = ClassKey(entry.class_id);
   tree.DeleteTree(key);
   SetDefault(tree, key, entry.description);
@@ -68,7 +70,8 @@ std::string TypeLibraryKey(const ModuleRegistration& registration) {
 // What registering the type library leaves: the library's version key with
 // its file and help folder, and its interfaces marshalled by the dispatch
 // proxy.
-void WriteTypeLibrary(RegistryTree& tree, const ModuleRegistration& registration, const std::string& module_path) {
+void WriteTypeLibrary(RegistryTree& tree, const ModuleRegistration& registration,
+                      const std::string& module_path) {
   std::string key = TypeLibraryKey(registration) + "\\" + std::string(kVersion);
   tree.DeleteTree(TypeLibraryKey(registration));
   SetDefault(tree, key, registration.type_library_name);
@@ -95,7 +98,8 @@ void WriteTableExport(RegistryTree& tree, const TableExportEntry& entry) {
 
 }  // namespace
 
-void WriteRegistration(RegistryTree& tree, const ModuleRegistration& registration, const std::string& module_path) {
+void WriteRegistration(RegistryTree& tree, const ModuleRegistration& registration,
+                       const std::string& module_path) {
   for (const ClassRegistrationEntry& entry : registration.classes) {
     WriteProgIds(tree, entry);
     WriteClassKey(tree, entry, registration, module_path);

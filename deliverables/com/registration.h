@@ -33,7 +33,7 @@ struct TableExportEntry {
 // Everything a deliverable writes into the registry.
 struct ModuleRegistration {
   platform::Guid type_library_id;
-  std::string type_library_name;  // "TextlineLib"
+  std::string type_library_name;                // "TextlineLib"
   std::vector<ClassRegistrationEntry> classes;  // in class-map order
   std::vector<InterfaceEntry> interfaces;
   TableExportEntry table_export;

@@ -28,8 +28,8 @@ class RendererObject final : public ComObject<RendererObject> {
     return IdsOfNames(names, count, ids, [](std::string_view name) { return html::RendererDispId(name); });
   }
 
-  HRESULT Invoke(DISPID dispid, std::uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                 std::uint32_t* arg_error) {
+  HRESULT Invoke(DISPID dispid, std::uint16_t flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, std::uint32_t* arg_error) {
     platform::ClearErrorInfo();
     if (result != nullptr) *result = VARIANT{};
     if (platform::Failed(renderer_.CreationResult())) return renderer_.CreationResult();
@@ -38,7 +38,8 @@ class RendererObject final : public ComObject<RendererObject> {
   }
 
  private:
-  HRESULT InvokeMember(DISPID dispid, std::uint16_t flags, const InvokeArguments& arguments, VARIANT* result) {
+  HRESULT InvokeMember(DISPID dispid, std::uint16_t flags, const InvokeArguments& arguments,
+                       VARIANT* result) {
     if (dispid == html::kDispIdRender) return Render(arguments, result);
     if ((flags & DISPATCH_PROPERTYPUT) != 0) {
       Variant value;
@@ -62,7 +63,8 @@ class RendererObject final : public ComObject<RendererObject> {
       hr = arguments.Value(1, &path);
       if (platform::Failed(hr)) return hr;
     }
-    if (path.type() == platform::VarType::Bstr && !path.string().empty()) output = std::filesystem::path(path.string());
+    if (path.type() == platform::VarType::Bstr && !path.string().empty())
+      output = std::filesystem::path(path.string());
     Variant page;
     hr = renderer_.Render(tables, output, &page);
     return platform::Failed(hr) ? hr : SetResult(result, page);

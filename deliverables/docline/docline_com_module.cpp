@@ -10,9 +10,12 @@ class CDoclineModule final : public com::ComModule {
   CDoclineModule()
       : ComModule({com::ExportClass(frame::ComponentKind::kDocline,
                                     [] { return std::make_unique<frame::UnavailableStage>(); })},
-                  com::ExportRegistration({frame::ComponentKind::kDocline,
-                                           {0x6B1D2E32, 0x4C3A, 0x4F10, {0x9A, 0x51, 0x2E, 0x71, 0xC0, 0x3D, 0x11, 0x32}},
-                                           "DoclineLib", "Ostra Tabulo Word Export Class", "kvWordExport"})) {}
+                  com::ExportRegistration(
+                      {frame::ComponentKind::kDocline,
+                       {0x6B1D2E32, 0x4C3A, 0x4F10, {0x9A, 0x51, 0x2E, 0x71, 0xC0, 0x3D, 0x11, 0x32}},
+                       "DoclineLib",
+                       "Ostra Tabulo Word Export Class",
+                       "kvWordExport"})) {}
 };
 
 }  // namespace tabulo::deliverables::docline

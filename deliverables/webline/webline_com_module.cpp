@@ -9,10 +9,12 @@ namespace tabulo::deliverables::webline {
 namespace {
 
 com::ModuleRegistration WeblineRegistration() {
-  com::ModuleRegistration registration = com::ExportRegistration(
-      {frame::ComponentKind::kWebline,
-       {0x6B1D2E31, 0x4C3A, 0x4F10, {0x9A, 0x51, 0x2E, 0x71, 0xC0, 0x3D, 0x11, 0x31}},
-       "WeblineLib", "Ostra Tabulo HTML Export Class", "kvHtmlExport"});
+  com::ModuleRegistration registration =
+      com::ExportRegistration({frame::ComponentKind::kWebline,
+                               {0x6B1D2E31, 0x4C3A, 0x4F10, {0x9A, 0x51, 0x2E, 0x71, 0xC0, 0x3D, 0x11, 0x31}},
+                               "WeblineLib",
+                               "Ostra Tabulo HTML Export Class",
+                               "kvHtmlExport"});
   registration.classes.insert(registration.classes.begin(),
                               {html::kRendererClassId, std::string(html::kRendererIndependentProgId),
                                std::string(html::kRendererDisplayName), false});

@@ -23,11 +23,16 @@ CKVMsgLang::CKVMsgLang(std::uint16_t language) : requested_(language) { tried_[0
 
 std::uint16_t CKVMsgLang::Proposal(int step) const {
   switch (step) {
-    case 0: return static_cast<std::uint16_t>(requested_ & kPrimaryLanguageBits);
-    case 1: return ThreadLanguage();
-    case 2: return UserDefaultLanguage();
-    case 3: return SystemDefaultLanguage();
-    default: return kEnglishUnitedStates;
+    case 0:
+      return static_cast<std::uint16_t>(requested_ & kPrimaryLanguageBits);
+    case 1:
+      return ThreadLanguage();
+    case 2:
+      return UserDefaultLanguage();
+    case 3:
+      return SystemDefaultLanguage();
+    default:
+      return kEnglishUnitedStates;
   }
 }
 

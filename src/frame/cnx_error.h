@@ -9,8 +9,8 @@ namespace tabulo::frame {
 // libraries first, then in the component's string table.
 class CNXError : public CNXFormat {
  public:
-  explicit CNXError(const ComponentInfo& component, std::uint16_t language = 0, HRESULT result = platform::E_FAIL,
-                    CKVMsgFactory& factory = TheMessageFactory())
+  explicit CNXError(const ComponentInfo& component, std::uint16_t language = 0,
+                    HRESULT result = platform::E_FAIL, CKVMsgFactory& factory = TheMessageFactory())
       : CNXFormat(component, language, result), factory_(factory) {}
 
  protected:

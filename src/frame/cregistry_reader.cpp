@@ -22,11 +22,16 @@ fs::path ExecutableFolder() {
 
 std::optional<std::string_view> RootName(RegistryRoot root) {
   switch (root) {
-    case RegistryRoot::kClassesRoot: return "HKEY_CLASSES_ROOT";
-    case RegistryRoot::kCurrentUser: return "HKEY_CURRENT_USER";
-    case RegistryRoot::kLocalMachine: return "HKEY_LOCAL_MACHINE";
-    case RegistryRoot::kUsers: return "HKEY_USERS";
-    case RegistryRoot::kOther: break;
+    case RegistryRoot::kClassesRoot:
+      return "HKEY_CLASSES_ROOT";
+    case RegistryRoot::kCurrentUser:
+      return "HKEY_CURRENT_USER";
+    case RegistryRoot::kLocalMachine:
+      return "HKEY_LOCAL_MACHINE";
+    case RegistryRoot::kUsers:
+      return "HKEY_USERS";
+    case RegistryRoot::kOther:
+      break;
   }
   return std::nullopt;
 }
@@ -46,8 +51,9 @@ CRegistryReader::FileSection SectionOf(const platform::RegistryKey& key) {
   CRegistryReader::FileSection section;
   for (const platform::RegistryValue& value : key.values) {
     bool text = value.type == platform::RegistryType::kString;
-    section[LowerAscii(value.name)] = {static_cast<std::uint32_t>(value.type),
-                                       text ? value.text : std::string(value.bytes.begin(), value.bytes.end())};
+    section[LowerAscii(value.name)] = {
+        static_cast<std::uint32_t>(value.type),
+        text ? value.text : std::string(value.bytes.begin(), value.bytes.end())};
   }
   return section;
 }
@@ -74,7 +80,8 @@ void CRegistryReader::Initialize() {
   initialized_ = true;
   override_file_ = executable_folder_ / "Varkel.reg";
   std::error_code error;
-  file_mode_ = fs::is_regular_file(override_file_, error) && fs::file_size(override_file_, error) > 0 && !error;
+  file_mode_ =
+      fs::is_regular_file(override_file_, error) && fs::file_size(override_file_, error) > 0 && !error;
 }
 
 std::int32_t CRegistryReader::OpenKey(RegistryRoot root, std::string_view subkey, std::uint32_t access) {

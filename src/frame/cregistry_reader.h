@@ -57,8 +57,8 @@ class CRegistryReader {
   std::filesystem::path override_file_;
   bool initialized_ = false;
   bool file_mode_ = false;
-  std::optional<std::string> loaded_prefix_;      // lower case
-  std::map<std::string, FileSection> sections_;   // by lower-case key name
+  std::optional<std::string> loaded_prefix_;     // lower case
+  std::map<std::string, FileSection> sections_;  // by lower-case key name
   std::optional<FileSection> open_key_;
 };
 

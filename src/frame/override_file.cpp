@@ -57,7 +57,8 @@ std::optional<std::string> HexBytes(std::string_view data) {
 
 std::optional<CRegistryReader::FileValue> Data(std::string_view data) {
   std::size_t at = 0;
-  if (std::optional<std::string_view> text = Quoted(data, at)) return CRegistryReader::FileValue{1, std::string(*text)};
+  if (std::optional<std::string_view> text = Quoted(data, at))
+    return CRegistryReader::FileValue{1, std::string(*text)};
   if (data.starts_with("dword:")) {
     std::uint32_t value = 0;
     std::string_view digits = data.substr(6);
@@ -104,12 +105,13 @@ bool AddValue(std::string_view line, CRegistryReader::FileSection& section) {
 
 std::string LowerAscii(std::string_view text) {
   std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  std::ranges::transform(lower, lower.begin(),
+                         [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
   return lower;
 }
 
 std::optional<std::map<std::string, CRegistryReader::FileSection>> ReadOverrideFile(std::string_view bytes,
-                                                                                   std::string_view prefix) {
+                                                                                    std::string_view prefix) {
   if (!bytes.starts_with("\xFF\xFE")) return std::nullopt;
   bytes.remove_prefix(2);
   std::optional<std::string> text = platform::Utf16LeToUtf8(bytes.substr(0, bytes.size() & ~std::size_t{1}));

@@ -13,7 +13,7 @@ namespace tabulo::frame {
 // (both in lower case here), keyed by lower-case name; nullopt when the file
 // is not such a file (byte-order mark, header line, empty second line).
 std::optional<std::map<std::string, CRegistryReader::FileSection>> ReadOverrideFile(std::string_view bytes,
-                                                                                   std::string_view prefix);
+                                                                                    std::string_view prefix);
 
 // Lower-case ASCII, as registry names are compared.
 std::string LowerAscii(std::string_view text);

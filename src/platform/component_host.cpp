@@ -84,15 +84,18 @@ ComponentObject::~ComponentObject() { object_->lpVtbl->Release(object_); }
 
 std::optional<Guid> FindRegisteredClass(const RegistryTree& registry, std::string_view name) {
   if (std::optional<Guid> class_id = ParseGuid(name)) {
-    if (registry.FindKey(std::string(kClassesRoot) + "CLSID\\" + std::string(name)) != nullptr) return class_id;
+    if (registry.FindKey(std::string(kClassesRoot) + "CLSID\\" + std::string(name)) != nullptr)
+      return class_id;
     return std::nullopt;
   }
-  std::optional<std::string> text = DefaultValue(registry, std::string(kClassesRoot) + std::string(name) + "\\CLSID");
+  std::optional<std::string> text =
+      DefaultValue(registry, std::string(kClassesRoot) + std::string(name) + "\\CLSID");
   return text ? ParseGuid(*text) : std::nullopt;
 }
 
 std::optional<std::string> FindInprocServer(const RegistryTree& registry, const Guid& class_id) {
-  return DefaultValue(registry, std::string(kClassesRoot) + "CLSID\\" + class_id.ToString() + "\\InprocServer32");
+  return DefaultValue(registry,
+                      std::string(kClassesRoot) + "CLSID\\" + class_id.ToString() + "\\InprocServer32");
 }
 
 std::unique_ptr<ComponentObject> CreateRegisteredObject(const RegistryTree& registry, std::string_view name,
@@ -100,7 +103,8 @@ std::unique_ptr<ComponentObject> CreateRegisteredObject(const RegistryTree& regi
   std::optional<Guid> class_id = FindRegisteredClass(registry, name);
   if (!class_id) throw ComponentHostError("the class " + std::string(name) + " is not registered");
   std::optional<std::string> file = FindInprocServer(registry, *class_id);
-  if (!file) throw ComponentHostError("the class " + std::string(name) + " has no in-process server registered");
+  if (!file)
+    throw ComponentHostError("the class " + std::string(name) + " has no in-process server registered");
   return CreateObject(ComponentModule::Load(*file), *class_id, interface_id);
 }
 

@@ -60,7 +60,9 @@ class ComponentObject {
   ~ComponentObject();
 
   template <typename Interface>
-  Interface* As() const { return reinterpret_cast<Interface*>(object_); }
+  Interface* As() const {
+    return reinterpret_cast<Interface*>(object_);
+  }
   const ComponentModule& Module() const { return *module_; }
 
  private:

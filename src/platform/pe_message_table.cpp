@@ -38,7 +38,9 @@ class Bytes {
   }
 
  private:
-  unsigned Byte(std::uint64_t offset) const { return static_cast<unsigned char>(data_[static_cast<std::size_t>(offset)]); }
+  unsigned Byte(std::uint64_t offset) const {
+    return static_cast<unsigned char>(data_[static_cast<std::size_t>(offset)]);
+  }
   std::string_view data_;
 };
 
@@ -56,7 +58,8 @@ struct Image {
 
 // The file offset of an address of the loaded image, when the file holds
 // `length` bytes there.
-std::optional<std::uint64_t> FileOffset(const Bytes& file, const Image& image, std::uint32_t rva, std::uint32_t length) {
+std::optional<std::uint64_t> FileOffset(const Bytes& file, const Image& image, std::uint32_t rva,
+                                        std::uint32_t length) {
   for (const Section& section : image.sections) {
     if (rva < section.virtual_address) continue;
     std::uint64_t into = std::uint64_t{rva} - section.virtual_address;
@@ -80,7 +83,8 @@ std::optional<Image> ReadHeaders(const Bytes& file) {
   std::uint64_t count_at = optional_header + (*magic == 0x10B ? 92 : 108);
   std::optional<std::uint32_t> directory_count = file.U32(count_at);
   std::uint64_t directory = count_at + 4 + 8 * kResourceDirectoryIndex;
-  if (!directory_count || *directory_count <= kResourceDirectoryIndex || directory + 8 > optional_header + *optional_size) {
+  if (!directory_count || *directory_count <= kResourceDirectoryIndex ||
+      directory + 8 > optional_header + *optional_size) {
     return std::nullopt;
   }
   Image image;
@@ -114,12 +118,14 @@ std::vector<DirectoryEntry> Entries(const ResourceTree& tree, std::uint32_t dire
   std::uint64_t first = std::uint64_t{directory} + 16;
   if (!tree.bytes.Has(first, count * 8)) return {};
   std::vector<DirectoryEntry> entries;
-  for (std::uint64_t i = 0; i < count; ++i) entries.push_back({*tree.bytes.U32(first + i * 8), *tree.bytes.U32(first + i * 8 + 4)});
+  for (std::uint64_t i = 0; i < count; ++i)
+    entries.push_back({*tree.bytes.U32(first + i * 8), *tree.bytes.U32(first + i * 8 + 4)});
   return entries;
 }
 
 // The subdirectory of a directory with a numbered entry `id`.
-std::optional<std::uint32_t> Subdirectory(const ResourceTree& tree, std::uint32_t directory, std::uint32_t id) {
+std::optional<std::uint32_t> Subdirectory(const ResourceTree& tree, std::uint32_t directory,
+                                          std::uint32_t id) {
   for (const DirectoryEntry& entry : Entries(tree, directory)) {
     if (entry.id == id && (entry.target & kSubdirectoryBit) != 0) return entry.target & ~kSubdirectoryBit;
   }
@@ -127,7 +133,8 @@ std::optional<std::uint32_t> Subdirectory(const ResourceTree& tree, std::uint32_
 }
 
 // The data entry of the preferred language: a leaf, not a directory.
-std::optional<std::uint32_t> LanguageLeaf(const ResourceTree& tree, std::uint32_t directory, std::uint16_t language) {
+std::optional<std::uint32_t> LanguageLeaf(const ResourceTree& tree, std::uint32_t directory,
+                                          std::uint16_t language) {
   std::vector<DirectoryEntry> leaves;
   for (const DirectoryEntry& entry : Entries(tree, directory)) {
     if ((entry.target & kSubdirectoryBit) == 0) leaves.push_back(entry);
@@ -160,7 +167,8 @@ std::optional<std::string> ResourceData(const Bytes& file, const Image& image, s
 std::string Utf16Text(std::string_view bytes) {
   std::u16string units;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                      static_cast<unsigned char>(bytes[i + 1]) << 8);
     if (unit == 0) break;
     units.push_back(unit);
   }
@@ -178,7 +186,8 @@ std::optional<PeMessageTable> PeMessageTable::FromBytes(std::string_view file, s
   return PeMessageTable(std::move(*table));
 }
 
-std::optional<PeMessageTable> PeMessageTable::FromFile(const std::filesystem::path& file, std::uint16_t language) {
+std::optional<PeMessageTable> PeMessageTable::FromFile(const std::filesystem::path& file,
+                                                       std::uint16_t language) {
   std::error_code error;
   std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error || size > kLargestFile) return std::nullopt;
@@ -212,7 +221,8 @@ std::optional<std::uint32_t> PeMessageTable::EntryOffset(std::uint32_t id) const
         if (!length || *length < 4) return std::nullopt;  // a zero length would never advance
         offset += *length;
       }
-      return table.Has(offset, 4) ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(offset)) : std::nullopt;
+      return table.Has(offset, 4) ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(offset))
+                                  : std::nullopt;
     }
   }
   return std::nullopt;

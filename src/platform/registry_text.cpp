@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kByteOrderMark = "\xFF\xFE";
-constexpr std::array<std::string_view, 5> kRoots = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                                    "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
+constexpr std::array<std::string_view, 5> kRoots = {
+    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
 constexpr std::size_t kWrapColumn = 76;
 
 struct Line {
@@ -23,7 +23,8 @@ struct Line {
 };
 
 std::string Utf8OfFile(std::string_view bytes) {
-  if (!bytes.starts_with(kByteOrderMark)) throw RegistryFormatError(1, "not UTF-16LE text with a byte-order mark");
+  if (!bytes.starts_with(kByteOrderMark))
+    throw RegistryFormatError(1, "not UTF-16LE text with a byte-order mark");
   std::optional<std::string> text = Utf16LeToUtf8(bytes.substr(kByteOrderMark.size()));
   if (!text) throw RegistryFormatError(1, "not valid UTF-16LE text");
   return *text;
@@ -113,8 +114,8 @@ RegistryValue Binary(const Line& line, std::string name, std::string_view data) 
   if (data.starts_with("hex(")) {
     std::size_t close = data.find("):");
     unsigned number = 0;
-    auto [end, error] = std::from_chars(data.data() + 4, data.data() + (close == std::string_view::npos ? 4 : close),
-                                        number, 16);
+    auto [end, error] = std::from_chars(
+        data.data() + 4, data.data() + (close == std::string_view::npos ? 4 : close), number, 16);
     if (close == std::string_view::npos || error != std::errc() || end != data.data() + close) {
       throw RegistryFormatError(line.number, "a hex(n): value needs its type number");
     }
@@ -142,7 +143,8 @@ ParsedValue ValueLine(const Line& line) {
   } else {
     throw RegistryFormatError(line.number, "expected a key in brackets or a value");
   }
-  if (at >= text.size() || text[at] != '=') throw RegistryFormatError(line.number, "expected '=' after the value name");
+  if (at >= text.size() || text[at] != '=')
+    throw RegistryFormatError(line.number, "expected '=' after the value name");
   std::string_view data = text.substr(at + 1);
   if (data == "-") return {RegistryValue::String(std::move(name), {}), true};
   if (data.starts_with('"')) {
@@ -226,7 +228,8 @@ std::string ValueText(const RegistryValue& value) {
       return HexData(line + "hex:", value.bytes);
     default: {
       std::array<char, 9> digits{};
-      auto end = std::to_chars(digits.data(), digits.data() + 8, static_cast<std::uint32_t>(value.type), 16).ptr;
+      auto end =
+          std::to_chars(digits.data(), digits.data() + 8, static_cast<std::uint32_t>(value.type), 16).ptr;
       return HexData(line + "hex(" + std::string(digits.data(), end) + "):", value.bytes);
     }
   }

@@ -58,7 +58,8 @@ const RegistryKey* RegistryTree::FindKey(std::string_view path) const {
 
 void RegistryTree::SetValue(std::string_view path, RegistryValue value) {
   std::vector<RegistryValue>& values = CreateKey(path).values;
-  auto same = std::ranges::find_if(values, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, value.name); });
+  auto same = std::ranges::find_if(
+      values, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, value.name); });
   if (same == values.end()) {
     values.push_back(std::move(value));
   } else {
@@ -69,7 +70,8 @@ void RegistryTree::SetValue(std::string_view path, RegistryValue value) {
 const RegistryValue* RegistryTree::FindValue(std::string_view path, std::string_view name) const {
   const RegistryKey* key = FindKey(path);
   if (key == nullptr) return nullptr;
-  auto it = std::ranges::find_if(key->values, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
+  auto it = std::ranges::find_if(key->values,
+                                 [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
   return it == key->values.end() ? nullptr : &*it;
 }
 

@@ -9,7 +9,13 @@
 namespace tabulo::platform {
 
 // Value types keep the registry's numbers.
-enum class RegistryType : std::uint32_t { kString = 1, kExpandString = 2, kBinary = 3, kDword = 4, kMultiString = 7 };
+enum class RegistryType : std::uint32_t {
+  kString = 1,
+  kExpandString = 2,
+  kBinary = 3,
+  kDword = 4,
+  kMultiString = 7
+};
 
 // One named value of a key; the empty name is the key's default value.
 // Strings are UTF-8 in `text`; the other types keep their bytes in `bytes`

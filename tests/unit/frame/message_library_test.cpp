@@ -119,7 +119,8 @@ TEST_F(MessageLibraryTest, TheOverrideFileBesideTheHostAnswersInsteadOfTheStore)
   testing::WriteFile((Host() / "Varkel.reg").string(),
                      OverrideFile("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\Common]\r\n\"Other\"=\"x\"\r\n\r\n"
                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\Common\\KV Messages]\r\n"
-                                  "\"Location\"=\"" + Messages().string() + "\"\r\n\r\n"));
+                                  "\"Location\"=\"" +
+                                  Messages().string() + "\"\r\n\r\n"));
   std::uint32_t language = 0x0409;
   EXPECT_EQ(Factory()->GetMessageText(language, 2018), "Library says: %1!s!\n");
 

@@ -18,26 +18,29 @@ using testing::Utf16File;
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
 
 TEST(RegistryTextTest, ReadsEveryValueTypeAndIgnoresCaseOfNames) {
-  RegistryTree tree = ParseRegistryText(Utf16File(std::string(kHeader) +
-                                                  "[HKEY_CLASSES_ROOT\\Demo.Export]\r\n"
-                                                  "@=\"Demo \\\"class\\\" C:\\\\x\"\r\n"
-                                                  "\"Count\"=dword:0000001f\r\n"
-                                                  "\"Blob\"=hex:01,02,\\\r\n  ff\r\n"
-                                                  "\"Path\"=hex(2):41,00,00,00\r\n\r\n"));
+  RegistryTree tree =
+      ParseRegistryText(Utf16File(std::string(kHeader) + "[HKEY_CLASSES_ROOT\\Demo.Export]\r\n"
+                                                         "@=\"Demo \\\"class\\\" C:\\\\x\"\r\n"
+                                                         "\"Count\"=dword:0000001f\r\n"
+                                                         "\"Blob\"=hex:01,02,\\\r\n  ff\r\n"
+                                                         "\"Path\"=hex(2):41,00,00,00\r\n\r\n"));
   ASSERT_NE(tree.FindKey("hkey_classes_root\\demo.export"), nullptr);
   EXPECT_EQ(tree.FindValue("HKEY_CLASSES_ROOT\\Demo.Export", "")->text, "Demo \"class\" C:\\x");
   EXPECT_EQ(tree.FindValue("HKEY_CLASSES_ROOT\\Demo.Export", "COUNT")->DwordValue(), 31u);
-  EXPECT_EQ(tree.FindValue("HKEY_CLASSES_ROOT\\Demo.Export", "blob")->bytes, (std::vector<std::uint8_t>{1, 2, 255}));
+  EXPECT_EQ(tree.FindValue("HKEY_CLASSES_ROOT\\Demo.Export", "blob")->bytes,
+            (std::vector<std::uint8_t>{1, 2, 255}));
   EXPECT_EQ(tree.FindValue("HKEY_CLASSES_ROOT\\Demo.Export", "Path")->type, RegistryType::kExpandString);
   EXPECT_NE(tree.FindKey("HKEY_CLASSES_ROOT"), nullptr);
 }
 
 TEST(RegistryTextTest, WrittenTreeReadsBackTheSame) {
   RegistryTree tree;
-  tree.SetValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\KV Table Exports\\kvTextExport", RegistryValue::String("", "Text"));
+  tree.SetValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\KV Table Exports\\kvTextExport",
+                RegistryValue::String("", "Text"));
   tree.SetValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Varkel\\KV Table Exports\\kvTextExport",
                 RegistryValue::String("ClassId", "{A\"B\\C}"));
-  tree.SetValue("HKEY_CURRENT_USER\\Long", {"Blob", RegistryType::kBinary, {}, std::vector<std::uint8_t>(100, 0xAB)});
+  tree.SetValue("HKEY_CURRENT_USER\\Long",
+                {"Blob", RegistryType::kBinary, {}, std::vector<std::uint8_t>(100, 0xAB)});
   tree.SetValue("HKEY_CURRENT_USER\\Long", RegistryValue::Dword("N", 0xDEADBEEF));
   std::string bytes = WriteRegistryText(tree);
   RegistryTree again = ParseRegistryText(bytes);
@@ -100,7 +103,8 @@ TEST(RegistryStoreTest, AFailedChangeLeavesTheFileAsItWas) {
   EXPECT_THROW(store.Update([](RegistryTree& tree) {
     tree.CreateKey("HKEY_USERS\\lost");
     throw std::runtime_error("stop");
-  }), std::runtime_error);
+  }),
+               std::runtime_error);
   RegistryTree tree = store.Read();
   EXPECT_NE(tree.FindKey("HKEY_USERS\\kept"), nullptr);
   EXPECT_EQ(tree.FindKey("HKEY_USERS\\lost"), nullptr);
