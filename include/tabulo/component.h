@@ -143,10 +143,88 @@ typedef struct IExportVtbl {
 } IExportVtbl;
 struct IExport { const IExportVtbl* lpVtbl; };
 
-/* Webline's IRenderer is reached through IDispatch with the DISPIDs of its
- * members (1 Destination ... 33 ChartCategoryElements, 50 Render, 6789 Css,
- * 8889 CssLocation). Render takes the Tables XML and an optional output path
- * (VT_BSTR) and, without a path, returns the page as a VT_BSTR. */
+/* Webline's IRenderer, dual: its members in the order of the interface, a
+ * property's get before its put, with the DISPIDs 1 Destination ...
+ * 33 ChartCategoryElements, 50 Render, 6789 Css, 8889 CssLocation through
+ * IDispatch. Booleans are BOOL (-1 true; a put is true only when the low 16
+ * bits are all set), enumerations 32-bit integers. Render takes the Tables
+ * XML and an output: a path (VT_BSTR) to write the page to, or VT_EMPTY,
+ * VT_NULL or VT_ERROR with DISP_E_PARAMNOTFOUND to have the page returned
+ * as a VT_BSTR in result. */
+typedef struct IRenderer IRenderer;
+typedef struct IRendererVtbl {
+  TABULO_IDISPATCH_MEMBERS(IRenderer)
+  HRESULT (*get_Destination)(IRenderer* self, BSTR* value);
+  HRESULT (*put_Destination)(IRenderer* self, BSTR value);
+  HRESULT (*get_PrintingPageBreak)(IRenderer* self, int32_t* value);
+  HRESULT (*put_PrintingPageBreak)(IRenderer* self, int32_t value);
+  HRESULT (*get_DisplayOption)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplayOption)(IRenderer* self, int32_t value);
+  HRESULT (*get_LayoutStyle)(IRenderer* self, int32_t* value);
+  HRESULT (*put_LayoutStyle)(IRenderer* self, int32_t value);
+  HRESULT (*get_PresentationStyle)(IRenderer* self, int32_t* value);
+  HRESULT (*put_PresentationStyle)(IRenderer* self, int32_t value);
+  HRESULT (*get_Css)(IRenderer* self, BSTR* value);
+  HRESULT (*get_DisplayLogo)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplayLogo)(IRenderer* self, int32_t value);
+  HRESULT (*get_DisplayAnnotations)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplayAnnotations)(IRenderer* self, int32_t value);
+  HRESULT (*get_UseElementLabels)(IRenderer* self, int32_t* value);
+  HRESULT (*put_UseElementLabels)(IRenderer* self, int32_t value);
+  HRESULT (*get_UseVariableLabels)(IRenderer* self, int32_t* value);
+  HRESULT (*put_UseVariableLabels)(IRenderer* self, int32_t value);
+  HRESULT (*get_EmbedCss)(IRenderer* self, int32_t* value);
+  HRESULT (*put_EmbedCss)(IRenderer* self, int32_t value);
+  HRESULT (*get_CssLocation)(IRenderer* self, BSTR* value);
+  HRESULT (*put_CssLocation)(IRenderer* self, BSTR value);
+  HRESULT (*get_CustomCss)(IRenderer* self, BSTR* value);
+  HRESULT (*put_CustomCss)(IRenderer* self, BSTR value);
+  HRESULT (*get_UseFormattedLabels)(IRenderer* self, int32_t* value);
+  HRESULT (*put_UseFormattedLabels)(IRenderer* self, int32_t value);
+  HRESULT (*get_UseStyles)(IRenderer* self, int32_t* value);
+  HRESULT (*put_UseStyles)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartImageLocation)(IRenderer* self, BSTR* value);
+  HRESULT (*put_ChartImageLocation)(IRenderer* self, BSTR value);
+  HRESULT (*get_HorizontalSideAxis)(IRenderer* self, int32_t* value);
+  HRESULT (*put_HorizontalSideAxis)(IRenderer* self, int32_t value);
+  HRESULT (*get_IncludeElementIDs)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IncludeElementIDs)(IRenderer* self, int32_t value);
+  HRESULT (*get_IncludeTOC)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IncludeTOC)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartRowsAsSeries)(IRenderer* self, int32_t* value);
+  HRESULT (*put_ChartRowsAsSeries)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartSpecialElements)(IRenderer* self, int32_t* value);
+  HRESULT (*put_ChartSpecialElements)(IRenderer* self, int32_t value);
+  HRESULT (*get_TableName)(IRenderer* self, BSTR* value);
+  HRESULT (*put_TableName)(IRenderer* self, BSTR value);
+  HRESULT (*get_RenderSingleTable)(IRenderer* self, int32_t* value);
+  HRESULT (*get_IncludeCellValues)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IncludeCellValues)(IRenderer* self, int32_t value);
+  HRESULT (*get_IncludeCategories)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IncludeCategories)(IRenderer* self, int32_t value);
+  HRESULT (*get_IncludeTitleBlock)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IncludeTitleBlock)(IRenderer* self, int32_t value);
+  HRESULT (*get_OutputBodyOnly)(IRenderer* self, int32_t* value);
+  HRESULT (*put_OutputBodyOnly)(IRenderer* self, int32_t value);
+  HRESULT (*get_IndentOutput)(IRenderer* self, int32_t* value);
+  HRESULT (*put_IndentOutput)(IRenderer* self, int32_t value);
+  HRESULT (*get_DisplaySeriesBase)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplaySeriesBase)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartType)(IRenderer* self, int32_t* value);
+  HRESULT (*put_ChartType)(IRenderer* self, int32_t value);
+  HRESULT (*get_DisplayLastCategoryBase)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplayLastCategoryBase)(IRenderer* self, int32_t value);
+  HRESULT (*Render)(IRenderer* self, BSTR tables_xml, VARIANT output, VARIANT* result);
+  HRESULT (*get_DisplayTitle)(IRenderer* self, int32_t* value);
+  HRESULT (*put_DisplayTitle)(IRenderer* self, int32_t value);
+  HRESULT (*get_FormatPercentageAxes)(IRenderer* self, int32_t* value);
+  HRESULT (*put_FormatPercentageAxes)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartCellItem)(IRenderer* self, int32_t* value);
+  HRESULT (*put_ChartCellItem)(IRenderer* self, int32_t value);
+  HRESULT (*get_ChartCategoryElements)(IRenderer* self, int32_t* value);
+  HRESULT (*put_ChartCategoryElements)(IRenderer* self, int32_t value);
+} IRendererVtbl;
+struct IRenderer { const IRendererVtbl* lpVtbl; };
 
 typedef struct TabuloErrorInfo {
   BSTR source;       /* ProgID of the failing class, e.g. "Textline.Export.1" */

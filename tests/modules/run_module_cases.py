@@ -234,8 +234,46 @@ def case_renderer(args, env):
     hr, _, exception = com.invoke(renderer, 50, 1, "<not xml")
     check(hr == 0x80020009 and exception[0] == "Webline.Renderer.1" and "parsing the Tables XML" in exception[1],
           "a failing Render raises its message: %s" % (exception,))
+    case_renderer_table(library, renderer, open(args.example, encoding="utf-8").read(), reference)
     renderer.release()
     check(library.can_unload_now() == com.S_OK, "the renderer's module can unload")
+
+
+# Slots of IRenderer's own table after IDispatch's seven (include/tabulo/component.h).
+GET_LAYOUT_STYLE, PUT_LAYOUT_STYLE, GET_CSS, GET_RENDER_SINGLE_TABLE, RENDER = 13, 14, 17, 50, 67
+
+
+def case_renderer_table(library, renderer, tables_text, reference):
+    """The same renderer through IRenderer's function table."""
+    c = com.ctypes
+    check(com.hresult(renderer.call(PUT_LAYOUT_STYLE, com.HRESULT, (c.c_int32, 1))) == 0, "put_LayoutStyle")
+    check(com.invoke(renderer, 4, 2)[1] == 1, "put_LayoutStyle is seen by DISPID 4")
+    value = c.c_int32(7)
+    renderer.call(GET_LAYOUT_STYLE, com.HRESULT, (c.c_void_p, c.addressof(value)))
+    check(value.value == 1, "get_LayoutStyle")
+    renderer.call(PUT_LAYOUT_STYLE, com.HRESULT, (c.c_int32, 0))
+    renderer.call(GET_RENDER_SINGLE_TABLE, com.HRESULT, (c.c_void_p, c.addressof(value)))
+    check(value.value == 0, "get_RenderSingleTable")
+    css = c.c_void_p()
+    renderer.call(GET_CSS, com.HRESULT, (c.c_void_p, c.addressof(css)))
+    check(com.take_bstr(css.value) == com.invoke(renderer, 6789, 2)[1], "get_Css equals the Css by DISPID")
+    omitted = com.VARIANT()
+    omitted.vt = 10  # VT_ERROR
+    omitted.u.lVal = -2147352572  # DISP_E_PARAMNOTFOUND
+    result = com.VARIANT()
+    tables = com.bstr(tables_text)
+    hr = renderer.call(RENDER, com.HRESULT, (c.c_void_p, tables), (com.VARIANT, omitted),
+                       (c.c_void_p, c.addressof(result)))
+    com.free_bstr(tables)
+    check(com.hresult(hr) == 0 and result.vt == com.VT_BSTR and com.take_bstr(result.u.bstrVal) == reference,
+          "Render through the table returns the page")
+    broken = com.bstr("<not xml")
+    hr = renderer.call(RENDER, com.HRESULT, (c.c_void_p, broken), (com.VARIANT, omitted),
+                       (c.c_void_p, c.addressof(result)))
+    com.free_bstr(broken)
+    error = library.error_info()
+    check(com.hresult(hr) == 0x80004005 and error and error[0] == "Webline.Renderer.1",
+          "a failing Render through the table leaves its error information: %s" % (error,))
 
 
 def case_unavailable(args):
