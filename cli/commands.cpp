@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "command_support.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,14 +23,6 @@
 #include "xml/document.h"
 
 namespace tabulo::cli {
-namespace {
-
-using platform::HRESULT;
-
-// A failure already told to the user; carries the exit code.
-struct CommandFailed {
-  int exit_code;
-};
 
 [[noreturn]] void Fail(const std::string& text, int exit_code) {
   std::cerr << "tabulo: " << text << '\n';
@@ -56,6 +50,8 @@ std::string ReadAll(const std::string& file) {
   text << stream.rdbuf();
   return text.str();
 }
+
+namespace {
 
 std::string EscapeText(std::string_view text) {
   std::string escaped;
@@ -107,27 +103,34 @@ std::pair<std::string_view, std::string_view> SplitSetting(std::string_view sett
   return {setting.substr(0, equals), setting.substr(equals + 1)};
 }
 
-void PutProperty(frame::CExport& component, std::string_view name, std::string_view value) {
+void PutProperty(frame::IExport& component, frame::ComponentKind kind, std::string_view name,
+                 std::string_view value) {
   HRESULT hr = component.put_PropertiesXml(SinglePropertyXml(name, value).c_str());
   if (platform::Succeeded(hr)) return;
   // The component's message stays as it is; what the setting takes goes on
   // a line of its own.
   std::string text = FailureText(hr);
-  std::string hint = PropertyHint(component.Info().kind, name);
+  std::string hint = PropertyHint(kind, name);
   Fail(hint.empty() ? text : text + "\n" + hint, kExitFailed);
 }
 
 // The puts, then under --strict a stop at anything the component ignored
 // or replaced.
 void ApplySettings(frame::CExport& component, const SettingsOptions& options, const CommandNotes& notes) {
+  ApplySettings(component, component.Info().kind, options);
+  if (notes.Refused()) throw CommandFailed{kExitUsage};
+}
+
+}  // namespace
+
+void ApplySettings(frame::IExport& component, frame::ComponentKind kind, const SettingsOptions& options) {
   if (options.properties_file) Check(component.put_PropertiesXml(ReadAll(*options.properties_file).c_str()));
-  if (options.interactive) PutProperty(component, "Interactive", "-1");
+  if (options.interactive) PutProperty(component, kind, "Interactive", "-1");
   for (const std::string& setting : options.settings) {
     auto [name, value] = SplitSetting(setting);
-    PutProperty(component, name, value);
+    PutProperty(component, kind, name, value);
   }
-  if (options.destination) PutProperty(component, "Destination", *options.destination);
-  if (notes.Refused()) throw CommandFailed{kExitUsage};
+  if (options.destination) PutProperty(component, kind, "Destination", *options.destination);
 }
 
 frame::ComponentKind ComponentOf(const std::string& name) {
@@ -135,6 +138,8 @@ frame::ComponentKind ComponentOf(const std::string& name) {
   if (!kind) Fail("unknown component '" + name + "' (html, word, powerpoint, excel or text)", kExitUsage);
   return *kind;
 }
+
+namespace {
 
 std::string Destination(frame::CExport& component) {
   std::string destination;

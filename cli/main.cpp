@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "registry_commands.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   export_command->add_option("-o,--output", export_options.destination, "the output file (Destination)");
   export_command->add_flag("--interactive", export_options.interactive,
                            "ask before replacing files and show warnings on the terminal");
+  bool through_module = false;
+  export_command->add_flag("--module", through_module,
+                           "run the export through the component's registered module");
 
   SettingsOptions properties_options;
   CLI::App* properties_command =
@@ -67,6 +71,15 @@ int main(int argc, char** argv) {
   chart_plan_command->add_option("-s,--set", chart_plan_options.settings,
                                  "put one HTML property as NAME=VALUE (repeatable)");
 
+  std::vector<std::string> register_modules;
+  CLI::App* register_command = app.add_subcommand("register", "register component modules in the registry store");
+  register_command->add_option("MODULE", register_modules, "a module file (.so)")->required();
+  std::vector<std::string> unregister_modules;
+  CLI::App* unregister_command =
+      app.add_subcommand("unregister", "remove component modules' registrations from the registry store");
+  unregister_command->add_option("MODULE", unregister_modules, "a module file (.so)")->required();
+  CLI::App* formats_command = app.add_subcommand("formats", "list the registered table exports");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -78,7 +91,11 @@ int main(int argc, char** argv) {
     options->strict = strict;
     options->quiet = quiet;
   }
+  if (export_command->parsed() && through_module) return RunModuleExport(export_options, tables_file);
   if (export_command->parsed()) return RunExport(export_options, tables_file);
+  if (register_command->parsed()) return RunRegister(register_modules, false);
+  if (unregister_command->parsed()) return RunRegister(unregister_modules, true);
+  if (formats_command->parsed()) return RunFormats();
   if (render_command->parsed()) return RunRender(render_options);
   if (chart_plan_command->parsed()) return RunChartPlan(chart_plan_options, chart_plan_tables);
   return RunProperties(properties_options, describe);

@@ -10,6 +10,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils xsltproc unzip python3 time
   python3-openpyxl python3-docx python3-xlsxwriter poppler-utils
+  # message-table files in the Windows PE format, built independently of our reader
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   # the browser that checks the HTML pages, the office suite that opens the
   # workbooks, and the fonts both are asked for
   chromium libreoffice-calc-nogui fonts-liberation2

@@ -62,6 +62,7 @@ class CNXFormat {
   virtual void FormatWithComError(int message_id, std::span<const std::string> inserts,
                                   const CNXComError& error);
   virtual void FormatById(int message_id, std::span<const std::string> inserts);
+  void SetText(std::string text) { text_ = std::move(text); }
 
   const ComponentInfo& component_;
 

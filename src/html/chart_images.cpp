@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "html/page_break.h"
 
@@ -18,7 +18,7 @@ void WriteImage(const charts::ChartItem& chart, const ChartOutput& output, std::
   try {
     output.paint(chart.description, output.files_folder() / chart.file, output.format);
   } catch (const std::exception& error) {
-    frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+    frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
     format.Format(kChartFailed, chart.description.title, std::string(table_name));
     throw HtmlError(format.GetText() + ": " + error.what());
   }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 
 namespace tabulo::html {
@@ -17,7 +17,7 @@ constexpr int kCannotCreateOutputFile = 2025;
 
 template <typename... Inserts>
 std::string WeblineText(int id, const Inserts&... inserts) {
-  frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+  frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(id, inserts...);
   return format.GetText();
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "charts/planning/plan_table_charts.h"
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "frame/string_table.h"
 #include "frame/vocabularies.h"
@@ -170,7 +170,7 @@ void DocumentAssembly::RenderTables(CHtmlWriter& writer, bool contents_written) 
       if (frame::EqualsAsciiIgnoringCase((*tables)[i].Name(), settings_.table_name)) chosen.push_back(i);
     }
     if (chosen.empty()) {
-      frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+      frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
       format.Format(kItemDoesNotExist, settings_.table_name);
       throw HtmlError(format.GetText());
     }

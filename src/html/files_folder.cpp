@@ -4,7 +4,7 @@
 #include <set>
 #include <system_error>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "html/chtml_writer.h"
 #include "platform/files.h"
@@ -50,7 +50,7 @@ void EnsureFolder(const std::filesystem::path& folder) {
 }
 
 void ThrowCannotCreateFolder(const std::filesystem::path& folder, const std::string& reason) {
-  frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+  frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(kCannotCreateFolder, folder.string());
   throw HtmlError(format.GetText() + ": " + reason);
 }

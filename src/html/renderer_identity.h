@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "platform/guid.h"
 
@@ -24,7 +24,7 @@ void ReportRendererError(std::string_view text);
 // returns the message's result.
 template <typename... Inserts>
 platform::HRESULT ReportRendererMessage(int message_id, const Inserts&... inserts) {
-  frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+  frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(message_id, inserts...);
   ReportRendererError(format.GetText());
   return format.Result();

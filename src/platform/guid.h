@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tabulo::platform {
 
@@ -19,5 +21,8 @@ struct Guid {
 };
 
 inline constexpr Guid kNullGuid{};
+
+// Reads the registry form, braces required, hex digits in either case.
+std::optional<Guid> ParseGuid(std::string_view text);
 
 }  // namespace tabulo::platform

@@ -81,7 +81,8 @@ const LocaleEntry* FindLocale(std::uint32_t lcid) {
   return nullptr;
 }
 
-// The locale that stands in for the user's and the system's default.
+}  // namespace
+
 std::uint32_t DefaultLocale() {
   const char* configured = std::getenv("TABULO_DEFAULT_LCID");
   if (configured == nullptr) return kEnglishUnitedStates;
@@ -92,6 +93,8 @@ std::uint32_t DefaultLocale() {
   if (IsDefaultLocale(lcid) || FindLocale(lcid) == nullptr) return kEnglishUnitedStates;
   return lcid;
 }
+
+namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 

@@ -23,6 +23,10 @@ struct NumberFormat {
 // (16-19) do not change the separators. Unknown ids yield std::nullopt.
 std::optional<NumberFormat> LocaleNumberFormat(std::uint32_t lcid);
 
+// The locale that stands in for the user's and the system's default: 1033,
+// or the known id that TABULO_DEFAULT_LCID holds.
+std::uint32_t DefaultLocale();
+
 // A number as written: sign, significant digits and a power of ten. Keeping
 // the decimal digits lets integer conversions round exactly instead of
 // through a double.

@@ -13,6 +13,10 @@ namespace tabulo::platform {
 // controls of the same value, as the system's conversion does.
 std::string AnsiToUtf8(std::string_view bytes);
 
+// Bytes of the OEM code page 437 (the console's code page of US English
+// systems) as UTF-8; the control range keeps its values.
+std::string OemToUtf8(std::string_view bytes);
+
 // UTF-8 text as Windows-1252 bytes; characters the code page lacks become "?".
 // Invalid UTF-8 gives nullopt.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
@@ -20,6 +24,12 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 // UTF-16 little-endian bytes (no byte-order mark) as UTF-8; an odd length or
 // an unpaired surrogate gives nullopt.
 std::optional<std::string> Utf16LeToUtf8(std::string_view bytes);
+
+// UTF-8 text as UTF-16 code units (characters beyond U+FFFF as surrogate
+// pairs); invalid UTF-8 gives nullopt.
+std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
+// UTF-16 code units as UTF-8; an unpaired surrogate gives nullopt.
+std::optional<std::string> Utf16ToUtf8(std::u16string_view units);
 
 bool IsValidUtf8(std::string_view text);
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/cnx_format.h"
+#include "frame/cnx_error.h"
 #include "frame/component_info.h"
 #include "platform/hresult.h"
 
@@ -34,7 +34,7 @@ class TablesError : public std::runtime_error {
 // The text of a message of Webline's string table with its inserts.
 template <typename... Inserts>
 std::string WeblineMessage(int message_id, const Inserts&... inserts) {
-  frame::CNXFormat format(frame::Component(frame::ComponentKind::kWebline));
+  frame::CNXError format(frame::Component(frame::ComponentKind::kWebline));
   format.Format(message_id, inserts...);
   return format.GetText();
 }

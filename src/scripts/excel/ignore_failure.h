@@ -1,20 +1,11 @@
 #pragma once
 
-#include <exception>
+#include "platform/ignoring_failure.h"
 
 namespace tabulo::excel {
 
-// Runs one operation whose failure the logic absorbs (Excel refuses some
-// settings on some chart types, page setup without a printer, ...).
-// Returns whether it succeeded.
-template <typename Operation>
-bool IgnoringFailure(Operation&& operation) {
-  try {
-    operation();
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+// The logic absorbs some failures of Excel's (settings refused on some chart
+// types, page setup without a printer, ...) through the one helper.
+using platform::IgnoringFailure;
 
 }  // namespace tabulo::excel
