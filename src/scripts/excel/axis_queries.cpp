@@ -24,19 +24,6 @@ void CollectDescendants(const xml::Node& node, std::string_view name, std::vecto
   }
 }
 
-// child/grandchild: the grandchildren named `grandchild` under children named `child`.
-std::vector<xml::Node> ChildrenOfChildren(const xml::Node& node, std::string_view child,
-                                          std::string_view grandchild) {
-  std::vector<xml::Node> found;
-  for (const xml::Node& outer : node.ChildElements()) {
-    if (outer.Name() != child) continue;
-    for (const xml::Node& inner : outer.ChildElements()) {
-      if (inner.Name() == grandchild) found.push_back(inner);
-    }
-  }
-  return found;
-}
-
 // child//descendant
 std::vector<xml::Node> DescendantsOfChildren(const xml::Node& node, std::string_view child,
                                              std::string_view descendant) {
@@ -94,6 +81,18 @@ bool AnyLeafVariableWithHeadingId(const xml::Node& node) {
 }
 
 }  // namespace
+
+std::vector<xml::Node> ChildrenOfChildren(const xml::Node& node, std::string_view child,
+                                          std::string_view grandchild) {
+  std::vector<xml::Node> found;
+  for (const xml::Node& outer : node.ChildElements()) {
+    if (outer.Name() != child) continue;
+    for (const xml::Node& inner : outer.ChildElements()) {
+      if (inner.Name() == grandchild) found.push_back(inner);
+    }
+  }
+  return found;
+}
 
 bool IsShown(const xml::Node& element) { return element.Attribute("ShownOnTable").value_or("") != "false"; }
 

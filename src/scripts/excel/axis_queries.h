@@ -33,6 +33,11 @@ std::string AttributeOrEmpty(const xml::Node& node, std::string_view name);
 // The first child element of that name.
 std::optional<xml::Node> ChildNamed(const xml::Node& node, std::string_view name);
 
+// child/grandchild: the grandchildren named `grandchild` under children
+// named `child`, in document order.
+std::vector<xml::Node> ChildrenOfChildren(const xml::Node& node, std::string_view child,
+                                          std::string_view grandchild);
+
 // The node queries of the layout over the axes of a Tables XML document,
 // each the node set (or count) of the XPath expression beside it, in
 // document order. Lists the traversal asks for again and again are kept

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "scripts/excel/logic_error.h"
+#include "scripts/excel/sub_axis_lookup.h"
 
 namespace tabulo::excel {
 namespace {
 
-constexpr std::string_view kFailedToFindSubAxis = "Failed to find sub axis ";
 constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max() / 4;
 
 class ChartAxisTraversal {
@@ -71,13 +71,7 @@ class ChartAxisTraversal {
   }
 
   xml::Node SubAxisAt(const xml::Node& axis, std::int64_t index, std::string_view method) {
-    const std::vector<xml::Node>& headings = queries_.AxisHeadings(axis);
-    std::string name;
-    if (index >= 0 && index < static_cast<std::int64_t>(headings.size())) {
-      name = AttributeOrEmpty(headings[static_cast<std::size_t>(index)], "Name");
-      if (std::optional<xml::Node> sub_axis = queries_.SubAxisNamed(axis, name)) return *sub_axis;
-    }
-    RaiseLogicError(method, std::string(kFailedToFindSubAxis) + name);
+    return RequireSubAxis(queries_, axis, index, method);
   }
 
  private:

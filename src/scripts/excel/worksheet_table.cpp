@@ -11,18 +11,6 @@ namespace {
 
 constexpr std::string_view kColPropResults = "ColPropResults";
 
-std::vector<xml::Node> Grandchildren(const xml::Node& node, std::string_view child,
-                                     std::string_view grandchild) {
-  std::vector<xml::Node> found;
-  for (const xml::Node& outer : node.ChildElements()) {
-    if (outer.Name() != child) continue;
-    for (const xml::Node& inner : outer.ChildElements()) {
-      if (inner.Name() == grandchild) found.push_back(inner);
-    }
-  }
-  return found;
-}
-
 std::int32_t ToCellIndex(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 1, kSheetColumns));
 }
@@ -48,11 +36,11 @@ void WorksheetTable::ReadGeometry(TableState& table) const {
   }
   table.populated = AttributeOrEmpty(table.node, "IsPopulated") == "true";
   table.profile = AttributeOrEmpty(table.node, "Type") == "Profile";
-  table.cell_item_nodes = Grandchildren(table.node, "CellItems", "CellItem");
+  table.cell_item_nodes = ChildrenOfChildren(table.node, "CellItems", "CellItem");
   if (table.populated) {
     table.cell_items = std::max<std::int64_t>(1, static_cast<std::int64_t>(table.cell_item_nodes.size()));
     std::vector<xml::Node> rows;
-    for (const xml::Node& layer : Grandchildren(table.node, "CellValues", "Layer")) {
+    for (const xml::Node& layer : ChildrenOfChildren(table.node, "CellValues", "Layer")) {
       for (const xml::Node& row : layer.ChildElements()) {
         if (row.Name() == "row") rows.push_back(row);
       }

@@ -3,12 +3,11 @@
 
 #include "scripts/excel/logic_error.h"
 #include "scripts/excel/sheet_range.h"
+#include "scripts/excel/sub_axis_lookup.h"
 #include "scripts/excel/worksheet_table.h"
 
 namespace tabulo::excel {
 namespace {
-
-constexpr std::string_view kFailedToFindSubAxis = "Failed to find sub axis ";
 
 bool IsBase(const xml::Node& element) {
   std::string type = AttributeOrEmpty(element, "Type");
@@ -206,13 +205,7 @@ xml::Node WorksheetTable::ElementAt(const xml::Node& axis, std::int64_t heading_
 }
 
 xml::Node WorksheetTable::SubAxisAt(const xml::Node& axis, std::int64_t index, std::string_view method) {
-  const std::vector<xml::Node>& headings = queries_.AxisHeadings(axis);
-  std::string name;
-  if (index >= 0 && index < static_cast<std::int64_t>(headings.size())) {
-    name = AttributeOrEmpty(headings[static_cast<std::size_t>(index)], "Name");
-    if (std::optional<xml::Node> sub_axis = queries_.SubAxisNamed(axis, name)) return *sub_axis;
-  }
-  RaiseLogicError(method, std::string(kFailedToFindSubAxis) + name);
+  return RequireSubAxis(queries_, axis, index, method);
 }
 
 std::int64_t WorksheetTable::ValuedLeavesOfInstance(const xml::Node& axis, std::int64_t parent_heading,
