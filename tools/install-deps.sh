@@ -12,7 +12,7 @@ packages=(
   python3-openpyxl python3-docx python3-xlsxwriter poppler-utils
   # the browser that checks the HTML pages, the office suite that opens the
   # workbooks, and the fonts both are asked for
-  chromium libreoffice-calc-nogui fonts-liberation2
+  chromium libreoffice-calc-nogui libreoffice-impress-nogui fonts-liberation2
 )
 
 run() {
