@@ -14,7 +14,7 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   # the browser that checks the HTML pages, the office suite that opens the
   # workbooks, and the fonts both are asked for
-  chromium libreoffice-calc-nogui fonts-liberation2
+  chromium libreoffice-calc-nogui libreoffice-impress-nogui fonts-liberation2
 )
 
 run() {

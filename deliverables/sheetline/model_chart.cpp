@@ -1,10 +1,9 @@
 #include "sheetline/model_chart.h"
 
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include "office/chart/chart.h"
+#include "office/chart/sheet_chart_cells.h"
 #include "office/xlsx/chart_drawing.h"
 
 namespace tabulo::deliverables::sheetline {
@@ -14,30 +13,6 @@ office::ChartType OfficeType(excel::ChartType type) { return static_cast<office:
 excel::ChartType ExcelType(office::ChartType type) { return static_cast<excel::ChartType>(type); }
 
 office::ChartAxis OfficeAxis(excel::ChartAxis axis) { return static_cast<office::ChartAxis>(axis); }
-
-// What a cell of the sheet shows to a chart: a formula shows its cached
-// value, rich text its plain text.
-office::ChartCell ShownCell(const office::Worksheet& sheet, office::CellRef ref) {
-  office::ChartCell cell;
-  cell.number_format = sheet.FormatAt(ref).number_format;
-  auto shown = [&cell](const auto& value) {
-    using Value = std::decay_t<decltype(value)>;
-    if constexpr (std::is_same_v<Value, double> || std::is_same_v<Value, std::string>) {
-      cell.value = value;
-    } else if constexpr (std::is_same_v<Value, bool>) {
-      cell.value = std::string(value ? "TRUE" : "FALSE");
-    }
-  };
-  const office::CellValue value = sheet.ValueAt(ref);
-  if (const auto* formula = std::get_if<office::Formula>(&value)) {
-    std::visit(shown, formula->cached);
-  } else if (const auto* runs = std::get_if<office::RichText>(&value)) {
-    cell.value = office::PlainText(*runs);
-  } else {
-    std::visit(shown, value);
-  }
-  return cell;
-}
 
 // The logic's chart operations carried out on a chart of the model.
 class ModelChart final : public excel::ExcelChart {
@@ -57,7 +32,7 @@ class ModelChart final : public excel::ExcelChart {
 
   void SetSourceData(const excel::CellRange& range) override {
     const office::CellRange cells{{range.first.row, range.first.column}, {range.last.row, range.last.column}};
-    chart_.SetSourceData(sheet_.Name(), cells, [this](office::CellRef ref) { return ShownCell(sheet_, ref); });
+    chart_.SetSourceData(sheet_.Name(), cells, office::SheetChartCells(sheet_));
   }
 
   void SetAutoScaleFont(bool on) override { chart_.SetAutoScaleFont(on); }

@@ -26,11 +26,15 @@ std::string Hex(std::uint32_t rgb) {
 
 std::uint32_t SeriesColour(std::size_t index) { return kPalette[index % kPalette.size()]; }
 
-void WriteSolidFill(XmlWriter& xml, std::uint32_t rgb) {
-  xml.Start("a:solidFill");
+void WriteRgbColour(XmlWriter& xml, std::uint32_t rgb) {
   xml.Start("a:srgbClr");
   xml.Attribute("val", Hex(rgb));
   xml.End();
+}
+
+void WriteSolidFill(XmlWriter& xml, std::uint32_t rgb) {
+  xml.Start("a:solidFill");
+  WriteRgbColour(xml, rgb);
   xml.End();
 }
 

@@ -15,6 +15,9 @@ class XmlWriter;
 // palette repeats after its last colour.
 std::uint32_t SeriesColour(std::size_t index);
 
+// <a:srgbClr> of an RGB colour.
+void WriteRgbColour(XmlWriter& xml, std::uint32_t rgb);
+
 // <a:solidFill> of an RGB colour.
 void WriteSolidFill(XmlWriter& xml, std::uint32_t rgb);
 

@@ -118,9 +118,16 @@ void WriteChart(XmlWriter& xml, const Chart& chart) {
   xml.End();
 }
 
+void WriteExternalData(XmlWriter& xml, std::string_view id) {
+  xml.Start("c:externalData");
+  xml.Attribute("r:id", id);
+  xml.ValElement("c:autoUpdate", "0");
+  xml.End();
+}
+
 }  // namespace
 
-std::string WriteChartPart(const Chart& chart) {
+std::string WriteChartPart(const Chart& chart, std::string_view external_data_id) {
   std::string out;
   XmlWriter xml(out);
   xml.Declaration();
@@ -132,6 +139,7 @@ std::string WriteChartPart(const Chart& chart) {
   // Absent, the corners would be rounded.
   xml.ValElement("c:roundedCorners", "0");
   WriteChart(xml, chart);
+  if (!external_data_id.empty()) WriteExternalData(xml, external_data_id);
   xml.End();
   return out;
 }

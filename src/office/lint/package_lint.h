@@ -28,7 +28,14 @@ struct LintFinding {
 //   and do not overlap;
 // - drawings and slides: shape ids (cNvPr) are unique within the part;
 // - charts: data label positions are ones the chart type offers;
-// - word documents: every table cell holds a paragraph.
+// - word documents: every table cell holds a paragraph;
+// - presentations: master, slide, layout and chart references resolve,
+//   every slide has its layout and every layout its master, every chart of
+//   a slide has its embedded workbook, text bodies hold a paragraph, and
+//   native tables have a cell per grid column in each row, with spans that
+//   neither overlap nor leave holes or the grid.
+//
+// One check per concern, in linted_package.h.
 std::vector<LintFinding> LintPackage(const std::vector<ZipEntry>& entries);
 
 }  // namespace tabulo::office

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "office/pptx/presentation_file.h"
 #include "office/xlsx/xlsx_writer.h"
 #include "office_test_support.h"
+#include "sample_presentation.h"
 #include "sample_workbook.h"
 #include "support/temp_folder.h"
 
@@ -63,6 +65,23 @@ TEST_F(ReadBackTest, AFailedSaveKeepsTheEarlierFile) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
   EXPECT_EQ(files, 1U);
+}
+
+// The sample presentation as independent readers see it (slides, table,
+// chart and its embedded workbook), validated part by part, and opened and
+// converted to PDF by LibreOffice Impress.
+TEST(PresentationReadBackTest, ReadersSeeWhatWasWrittenAndImpressOpensIt) {
+  tabulo::testing::TempFolder folder;
+  const std::string path = folder.File("sample.pptx");
+  Presentation presentation;
+  testing::FillSamplePresentation(presentation);
+  SavePresentation(presentation, path);
+  const auto [status, output] = RunCommand("/usr/bin/python3 " + office::testing::OoxmlFolder() +
+                                           "/read_back_presentation.py " + path + " " + folder.path().string());
+  EXPECT_EQ(status, 0) << output;
+  const auto [schema_status, schema_output] =
+      RunCommand("sh " + office::testing::OoxmlFolder() + "/check_package.sh " + path);
+  EXPECT_EQ(schema_status, 0) << schema_output;
 }
 
 }  // namespace
