@@ -9,6 +9,7 @@
 #include "frame/export_properties.h"
 #include "frame/export_stage.h"
 #include "frame/host.h"
+#include "frame/message_formatter.h"
 #include "platform/prompter.h"
 
 namespace tabulo::frame {
@@ -73,9 +74,9 @@ class CExport final : public IExport, public IOfficeExport {
   // records it as the call's error and returns E_FAIL.
   template <typename... Inserts>
   HRESULT WarnAndFail(int message_id, const Inserts&... inserts) {
-    CNXFormat format(component_);
-    format.Format(message_id, inserts...);
-    return WarnAndFailWith(format.GetText());
+    std::unique_ptr<CNXFormat> format = MakeMessageFormatter(component_);
+    format->Format(message_id, inserts...);
+    return WarnAndFailWith(format->GetText());
   }
   // Shows a message box with a caption of the caller's choosing.
   platform::BoxAnswer ShowBox(std::string_view caption, std::string_view text, platform::BoxStyle style);

@@ -91,15 +91,15 @@ HRESULT CheckGivenDestination(CExport& component, std::string destination, Desti
   bool replaceable = CanReplace(info, destination);
   if (properties.Interactive()) {
     if (!replaceable) {
-      CNXFormat warning(info);
-      warning.Format(info.destination.cannot_overwrite_box, title);
-      component.ShowMessage(warning.GetText(), BoxStyle::kWarning);
+      std::unique_ptr<CNXFormat> warning = MakeMessageFormatter(info);
+      warning->Format(info.destination.cannot_overwrite_box, title);
+      component.ShowMessage(warning->GetText(), BoxStyle::kWarning);
       *answer = DestinationAnswer::kDeclined;
       return S_OK;
     }
-    CNXFormat question(info);
-    question.Format(info.destination.replace_question, title);
-    if (component.ShowMessage(question.GetText(), BoxStyle::kQuestion) == BoxAnswer::kNo) {
+    std::unique_ptr<CNXFormat> question = MakeMessageFormatter(info);
+    question->Format(info.destination.replace_question, title);
+    if (component.ShowMessage(question->GetText(), BoxStyle::kQuestion) == BoxAnswer::kNo) {
       *answer = DestinationAnswer::kDeclined;
     }
     return S_OK;

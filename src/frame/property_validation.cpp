@@ -90,9 +90,9 @@ HRESULT CheckVocabulary(CExport& component, const VocabularyRule& rule) {
   if (rule.box_id == 0) return NoteReplacement(component, rule.property, value);
   const ComponentInfo& info = component.Info();
   if (properties.Interactive()) {
-    CNXFormat box(info);
-    box.Format(rule.box_id, value);
-    component.ShowMessage(box.GetText(), platform::BoxStyle::kWarning);
+    std::unique_ptr<CNXFormat> box = MakeMessageFormatter(info);
+    box->Format(rule.box_id, value);
+    component.ShowMessage(box->GetText(), platform::BoxStyle::kWarning);
   }
   if (rule.error_names_property) return ReportMessage(info, rule.error_id, value, rule.property);
   return ReportMessage(info, rule.error_id, value);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/cnx_format.h"
+#include "frame/message_formatter.h"
 
 namespace tabulo::frame {
 
@@ -13,10 +13,10 @@ void ReportError(const ComponentInfo& component, std::string_view text);
 // Formats a message, reports it and returns the formatter's result.
 template <typename... Inserts>
 HRESULT ReportMessage(const ComponentInfo& component, int message_id, const Inserts&... inserts) {
-  CNXFormat format(component);
-  format.Format(message_id, inserts...);
-  ReportError(component, format.GetText());
-  return format.Result();
+  std::unique_ptr<CNXFormat> format = MakeMessageFormatter(component);
+  format->Format(message_id, inserts...);
+  ReportError(component, format->GetText());
+  return format->Result();
 }
 
 // Formats a message followed by the text of a COM error, reports it and
@@ -24,10 +24,10 @@ HRESULT ReportMessage(const ComponentInfo& component, int message_id, const Inse
 template <typename... Inserts>
 HRESULT ReportComError(const ComponentInfo& component, const CNXComError& error, int message_id,
                        const Inserts&... inserts) {
-  CNXFormat format(component, 0, error.Error());
-  format.FormatComError(error, message_id, inserts...);
-  ReportError(component, format.GetText());
-  return format.Result();
+  std::unique_ptr<CNXFormat> format = MakeMessageFormatter(component, error.Error());
+  format->FormatComError(error, message_id, inserts...);
+  ReportError(component, format->GetText());
+  return format->Result();
 }
 
 }  // namespace tabulo::frame
